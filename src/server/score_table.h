@@ -1,0 +1,19 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+namespace varnox {
+
+/// How many players have each score on one board. All who are under `LOWEST_RANKED_SCORE` count as scoring 1.
+using ScoreTable = std::map<int, int>;
+
+constexpr int LOWEST_RANKED_SCORE = 100;
+
+/// The highest score at or above which more than a tenth of all players lie; nothing without players.
+std::optional<int> FindStarScore(const ScoreTable& scores);
+
+/// One more than the number of players with a higher score.
+int WorldRank(const ScoreTable& scores, int score);
+
+} // namespace varnox
