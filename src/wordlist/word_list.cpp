@@ -3,6 +3,7 @@
 #include "wordlist/fill_lists.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace varnox {
 namespace {
@@ -21,6 +22,10 @@ constexpr std::array<std::span<WordSlot>, 26> LISTS = {
 };
 
 constexpr WordSlot NO_WORD = {"?"};
+constexpr std::size_t BLOCK_SLOTS = 32;
+
+/// Two slots in one vector register, as four groups of four letters.
+using SlotPair = std::uint32_t __attribute__((vector_size(2 * sizeof(WordSlot))));
 
 WordSlot Pack(std::string_view text) {
     WordSlot slot{};
@@ -29,6 +34,24 @@ WordSlot Pack(std::string_view text) {
         return NO_WORD;
     std::ranges::copy(text, slot.Letters);
     return slot;
+}
+
+/// Whether any slot of the block begins with the same four letters as `wanted`.
+bool MayHold(std::span<const WordSlot, BLOCK_SLOTS> block, WordSlot wanted) {
+    std::uint32_t beginning;
+    std::memcpy(&beginning, wanted.Letters, sizeof beginning);
+    SlotPair equal{};
+#pragma GCC unroll 16
+    for (std::size_t slot = 0; slot < BLOCK_SLOTS; slot += 2) {
+        SlotPair pair;
+        std::memcpy(&pair, &block[slot], sizeof pair);
+        equal |= std::bit_cast<SlotPair>(pair == beginning);
+    }
+    return (equal[0] | equal[2]) != 0;
+}
+
+bool Holds(std::span<const WordSlot> slots, WordSlot wanted) {
+    return std::find(slots.begin(), slots.end(), wanted) != slots.end();
 }
 
 } // namespace
@@ -40,8 +63,15 @@ void WordList::InitWordList() {
 bool WordList::IsWordValid(std::string_view word) {
     if (word.empty())
         return false;
-    const auto list = ListOf(word.front());
-    return std::find(list.begin(), list.end(), Pack(word)) != list.end();
+    const WordSlot wanted = Pack(word);
+    auto rest = ListOf(word.front());
+    // Most texts are no word and meet every slot; one branch a block instead of one a slot halves their time.
+    for (; rest.size() >= BLOCK_SLOTS; rest = rest.subspan(BLOCK_SLOTS)) {
+        const auto block = rest.first<BLOCK_SLOTS>();
+        if (MayHold(block, wanted) && Holds(block, wanted))
+            return true;
+    }
+    return Holds(rest, wanted);
 }
 
 std::span<const WordSlot> WordList::ListOf(char initial) {
