@@ -11,9 +11,13 @@ namespace varnox {
 constexpr int RANDOM_BOARD = 0;
 constexpr int BOARD_OF_THE_DAY = -1;
 
+/// What stands between a request's path and its sealed message.
+constexpr std::string_view MESSAGE_QUERY = "?Msg=";
+
 /// The replies that are always the same text.
 namespace reply {
 constexpr std::string_view ERROR_MARKER = "~ERROR~";
+constexpr std::string_view SCORE_RECORDED = "OK";
 constexpr std::string_view UNKNOWN_DEVICE_ID = "UNKNOWN_DEVICE_ID";
 constexpr std::string_view DUPLICATE_USER = "DUPLICATE_USER";
 constexpr std::string_view UNKNOWN_USER = "UNKNOWN_USER";

@@ -10,6 +10,11 @@ using ScoreTable = std::map<int, int>;
 
 constexpr int LOWEST_RANKED_SCORE = 100;
 
+/// The entry of a score table that counts a player with this score.
+constexpr int TableKeyOf(int score) {
+    return score < LOWEST_RANKED_SCORE ? 1 : score;
+}
+
 /// The highest score at or above which more than a tenth of all players lie; nothing without players.
 std::optional<int> FindStarScore(const ScoreTable& scores);
 

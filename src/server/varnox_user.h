@@ -39,6 +39,7 @@ struct VarnoxUser {
 /// The reply that signs a player in: "OK,name,darts,scrambles,timers,games,points,device,[LEVELDATA]results".
 struct UserRecord {
     static constexpr std::string_view PREFIX = "OK,";
+    static constexpr std::string_view RESULTS_MARKER = "[LEVELDATA]";
 
     VarnoxUser User;
     /// Empty when the record carries none.
