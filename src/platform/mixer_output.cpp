@@ -71,14 +71,15 @@ void MixerOutput::Play(int channel, std::span<const std::byte> samples, bool loo
     state.Chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<std::byte*>(samples.data())),
                    .alen = static_cast<Uint32>(samples.size()),
                    .volume = MIX_MAX_VOLUME};
-    state.IsFading = false;
-    state.Gain = 1;
+    state.IsFadingOut = false;
+    // A loop begins in the middle of its own tail, so it has to be faded in.
+    state.Gain = loop ? 0 : 1;
     Mix_RegisterEffect(channel, DivertToBus, nullptr, this);
     Mix_PlayChannel(channel, &state.Chunk, loop ? FOR_EVER : 0);
 }
 
 void MixerOutput::FadeOut(int channel) {
-    if (!channels[channel].IsFading.exchange(true))
+    if (!channels[channel].IsFadingOut.exchange(true))
         Mix_ExpireChannel(channel, FADED_AFTER_MILLISECONDS);
 }
 
@@ -89,9 +90,9 @@ bool MixerOutput::IsPlaying(int channel) const {
 void MixerOutput::DivertToBus(int channel, void* stream, int bytes, void* self) {
     MixerOutput& output = *static_cast<MixerOutput*>(self);
     Channel& state = output.channels[channel];
-    const float fade = state.IsFading ? FADE_PER_SAMPLE : 0;
+    const float fade = state.IsFadingOut ? -FADE_PER_SAMPLE : FADE_PER_SAMPLE;
     for (const Sample sample : SamplesOf(stream, bytes)) {
-        state.Gain = std::max(state.Gain - fade, 0.0f);
+        state.Gain = std::clamp(state.Gain + fade, 0.0f, 1.0f);
         output.bus[state.Filled++] += state.Gain * sample;
     }
 }

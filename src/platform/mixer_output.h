@@ -44,7 +44,7 @@ private:
 
     struct Channel {
         Mix_Chunk Chunk{};
-        std::atomic<bool> IsFading = false;
+        std::atomic<bool> IsFadingOut = false;
         float Gain = 1;
         /// How much of the bus this channel has filled: at its seam, a loop arrives in two pieces.
         std::size_t Filled = 0;

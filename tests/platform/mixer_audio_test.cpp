@@ -33,7 +33,7 @@ protected:
     }
 
     static bool Holds(const Samples& heard, const Samples& sound) {
-        return !std::ranges::search(heard, sound).empty();
+        return std::search(heard.begin(), heard.end(), sound.begin(), sound.end()) != heard.end();
     }
 
     TemporaryFolder folder;
@@ -56,7 +56,7 @@ TEST_F(Speaker, ALoopRunsWithoutAGapUntilItIsStopped) {
     const AudioDevice::Voice voice = audio.Play("fail", true);
     Samples twice = Sound("fail");
     std::ranges::copy(Sound("fail"), std::back_inserter(twice));
-    EXPECT_TRUE(Holds(Listen(1.3), twice));
+    EXPECT_TRUE(Holds(Listen(1.8), twice));
 
     audio.Stop(voice);
     const Samples heard = Listen(0.6);
