@@ -8,15 +8,14 @@ namespace varnox {
 
 void Label::OnDraw(const Pen& pen) const {
     const std::vector<std::string_view> lines = Lines(pen);
-    const float lineHeight = Style.Size * LineSpacing;
-    float y = lineHeight * (static_cast<float>(lines.size()) - 1) / 2;
+    float y = LineHeight * (static_cast<float>(lines.size()) - 1) / 2;
 
     for (const std::string_view line : lines) {
         TextStyle style = Style;
         if (MaxWidth > 0)
             style.Size *= MaxWidth / std::max(MaxWidth, pen.TextWidth(line, Style.Size));
         pen.DrawText(line, {0, y}, style);
-        y -= lineHeight;
+        y -= LineHeight;
     }
 }
 

@@ -15,8 +15,8 @@ public:
 
     std::string Text;
     TextStyle Style;
-    /// From one line to the next, as a multiple of the text's size.
-    float LineSpacing = 1.3f;
+    /// From one line to the next.
+    float LineHeight = 1.3f * Style.Size;
     /// A line that is wider shrinks to fit. 0 for no limit.
     float MaxWidth = 0;
     /// Whether lines are first broken at blanks to fit `MaxWidth`.
