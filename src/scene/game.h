@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene.h"
+
+namespace varnox {
+
+class PanelLookups;
+
+/// The whole game as one scene. It needs the engine's services, the server's address and the cipher's key,
+/// and starts up as it is made.
+class Game : public Scene {
+public:
+    Game();
+
+    PanelLookups& Panels() const;
+
+    /// Ends a round that only waits for the answer to the out-of-time offer, so that its score is sent.
+    void PrepareToQuit() const;
+
+private:
+    Handle<PanelLookups> panels;
+};
+
+} // namespace varnox
