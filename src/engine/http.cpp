@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 
 namespace varnox {
 
@@ -25,6 +26,24 @@ std::string UrlEncode(std::string_view value) {
             encoded += fmt::format("%{:02x}", byte);
     }
     return encoded;
+}
+
+std::optional<std::string> UrlDecode(std::string_view encoded) {
+    std::string value;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] != '%') {
+            value += encoded[i] == '+' ? ' ' : encoded[i];
+            continue;
+        }
+        const std::string_view digits = encoded.substr(i + 1, 2);
+        unsigned char byte = 0;
+        const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr;
+        if (end - digits.data() != 2)
+            return std::nullopt;
+        value += static_cast<char>(byte);
+        i += 2;
+    }
+    return value;
 }
 
 } // namespace varnox

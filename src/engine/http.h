@@ -48,5 +48,7 @@ public:
 
 /// The form-style encoding of a query value, with lower-case escapes.
 std::string UrlEncode(std::string_view value);
+/// Nothing when an escape is malformed.
+std::optional<std::string> UrlDecode(std::string_view encoded);
 
 } // namespace varnox

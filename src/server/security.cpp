@@ -1,5 +1,6 @@
 #include "server/security.h"
 
+#include "engine/owned.h"
 #include "server/base64.h"
 #include "server/bytes.h"
 #include "server/requests.h"
@@ -10,7 +11,6 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace varnox {
@@ -24,8 +24,7 @@ enum class Direction { Decipher = 0, Encipher = 1 };
 
 std::optional<std::string> RunAes(Direction direction, std::string_view key, std::string_view vector,
                                   std::string_view input) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
-                                                                                 EVP_CIPHER_CTX_free);
+    const Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> cipher(EVP_CIPHER_CTX_new());
     std::string output(input.size() + BLOCK_BYTES, '\0');
     int body = 0;
     int tail = 0;
