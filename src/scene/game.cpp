@@ -50,9 +50,10 @@ PanelLookups& Game::Panels() const {
     return *panels;
 }
 
-void Game::PrepareToQuit() const {
+void Game::Quit() {
     if (panels->IsGameOverPanel->IsShown())
         panels->BoardRef->ClickEndGame();
+    Root().Hide();
 }
 
 } // namespace varnox

@@ -14,8 +14,8 @@ public:
 
     PanelLookups& Panels() const;
 
-    /// Ends a round that only waits for the answer to the out-of-time offer, so that its score is sent.
-    void PrepareToQuit() const;
+    /// Falls silent. A round that only waits for the answer to the out-of-time offer ends, and sends its score.
+    void Quit();
 
 private:
     Handle<PanelLookups> panels;

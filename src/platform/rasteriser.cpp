@@ -1,0 +1,101 @@
+#include "platform/rasteriser.h"
+
+#include "platform/assets.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace varnox {
+namespace {
+
+/// As shares of the text's size.
+constexpr float CAPITAL_HEIGHT = 0.7f;
+constexpr float OUTLINE_WIDTH = 0.075f;
+constexpr float MEASURING_SIZE = 200;
+/// SDL_ttf takes whole points. At this many dots per inch a point is a quarter of a pixel.
+constexpr int DOTS_PER_INCH = 18;
+constexpr float POINTS_PER_PIXEL = 72.0f / DOTS_PER_INCH;
+
+using Stream = Owned<SDL_RWops, SDL_RWclose>;
+
+Stream OpenAsset(std::string_view name) {
+    const std::span<const std::byte> bytes = Asset(name);
+    return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+Surface BlankSurface(int width, int height) {
+    return Surface(Checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+                           "make room for a picture"));
+}
+
+} // namespace
+
+Surface RasterisePicture(std::string_view name, int width, int height, SDL_Color tint) {
+    const Stream svg = OpenAsset(fmt::format("pictures/{}.svg", name));
+    const Surface drawing(Checked(IMG_LoadSizedSVG_RW(svg.get(), width, height), "draw a picture"));
+    SDL_SetSurfaceBlendMode(drawing.get(), SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(drawing.get(), tint.r, tint.g, tint.b);
+    SDL_SetSurfaceAlphaMod(drawing.get(), tint.a);
+
+    Surface tinted = BlankSurface(width, height);
+    SDL_BlitSurface(drawing.get(), nullptr, tinted.get(), nullptr);
+    return tinted;
+}
+
+Surface RasteriseDisc(int radius, SDL_Color colour) {
+    Surface disc = BlankSurface(2 * radius, 2 * radius);
+    auto* pixel = static_cast<Uint32*>(disc->pixels);
+    for (int y = -radius; y < radius; ++y) {
+        for (int x = -radius; x < radius; ++x) {
+            const double cover = std::clamp(radius + 0.5 - std::hypot(x + 0.5, y + 0.5), 0.0, 1.0);
+            *pixel++ = SDL_MapRGBA(disc->format, colour.r, colour.g, colour.b, static_cast<Uint8>(cover * colour.a));
+        }
+    }
+    return disc;
+}
+
+Typeface::Library::Library() {
+    if (TTF_Init() != 0)
+        ThrowSdlError("start the font library");
+}
+
+Typeface::Typeface() : font(Checked(TTF_OpenFontRW(OpenAsset("font.ttf").release(), SDL_TRUE, 1), "open the font")) {
+    // Keeps a line's width in proportion to its size, so that one measurement serves for all sizes.
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+}
+
+void Typeface::SetSize(float size) {
+    if (std::exchange(currentSize, size) != size)
+        TTF_SetFontSizeDPI(font.get(), static_cast<int>(size * POINTS_PER_PIXEL), DOTS_PER_INCH, DOTS_PER_INCH);
+}
+
+Typeface::Line Typeface::Rasterise(const std::string& text, float size, SDL_Color ink,
+                                   std::optional<SDL_Color> outline) {
+    SetSize(size);
+    Line line{Surface(TTF_RenderUTF8_Blended(font.get(), text.c_str(), ink)),
+              TTF_FontAscent(font.get()) - static_cast<int>(std::lround(size * CAPITAL_HEIGHT / 2))};
+    if (!line.Pixels || !outline)
+        return line;
+
+    const int width = std::max(1, static_cast<int>(std::lround(size * OUTLINE_WIDTH)));
+    TTF_SetFontOutline(font.get(), width);
+    Surface outlined(TTF_RenderUTF8_Blended(font.get(), text.c_str(), *outline));
+    TTF_SetFontOutline(font.get(), 0);
+
+    SDL_Rect inside{width, width, 0, 0};
+    SDL_BlitSurface(line.Pixels.get(), nullptr, outlined.get(), &inside);
+    return {std::move(outlined), line.Middle + width};
+}
+
+float Typeface::Width(const std::string& text) {
+    SetSize(MEASURING_SIZE);
+    int width = 0;
+    TTF_SizeUTF8(font.get(), text.c_str(), &width, nullptr);
+    return static_cast<float>(width) / MEASURING_SIZE;
+}
+
+} // namespace varnox
