@@ -22,7 +22,6 @@ enum Field {
     FIELD_COUNT
 };
 
-constexpr std::size_t TILE_CODE_LENGTH = 4;
 /// Lower scores are counted in the distribution; from here on each player's score is listed.
 constexpr int LOWEST_LISTED_SCORE = 300;
 /// One item for all unranked players, then one for each score.
@@ -32,15 +31,13 @@ int TableKeyOfItem(int item) {
     return TableKeyOf(LOWEST_RANKED_SCORE + item - 1);
 }
 
-bool ReadTiles(std::string_view field, std::vector<std::string>& codes) {
+/// A code that is too short is no fault of the reply: the board deals a random tile in its place.
+std::vector<std::string> ReadTiles(std::string_view field) {
     auto items = Split(field, ',');
     if (items.back().empty())
         items.pop_back();
     items.resize(std::min<std::size_t>(items.size(), LevelReply::MOST_TILES));
-    codes.assign(items.begin(), items.end());
-    return std::all_of(items.begin(), items.end(), [](std::string_view code) {
-        return code.size() == TILE_CODE_LENGTH && code[0] >= 'A' && code[0] <= 'Z';
-    });
+    return {items.begin(), items.end()};
 }
 
 std::string WriteTiles(const std::vector<std::string>& codes) {
@@ -110,12 +107,12 @@ std::optional<LevelReply> LevelReply::Read(std::string_view text) {
     if (fields.size() < FIELD_COUNT)
         return std::nullopt;
 
-    LevelReply level{.TopList = ReadTopList(fields[TOP_LIST])};
+    LevelReply level{.TileCodes = ReadTiles(fields[TILES]), .TopList = ReadTopList(fields[TOP_LIST])};
     const bool isReadable =
         ReadNumbers(
             std::array{fields[LEVEL_ID], fields[HIGH_SCORE], fields[STAR_SCORE], fields[PERSONAL_BEST]},
             {&level.LevelID, &level.HighScore, &level.StarScore, &level.PersonalBest}) &&
-        ReadTiles(fields[TILES], level.TileCodes) && ReadDistribution(fields[DISTRIBUTION], level.Scores) &&
+        ReadDistribution(fields[DISTRIBUTION], level.Scores) &&
         ReadListedScores(fields[LISTED_SCORES], level.Scores);
     if (!isReadable)
         return std::nullopt;
