@@ -64,7 +64,8 @@ void Run(const Options& options) {
         localServer.emplace(ProgramBesideThisOne("varnox-server"), options.DataDir / "server");
     Window window(options.WindowSize);
     if (localServer)
-        http.emplace(Connect({localServer->WaitForUrl(), localServer->KeyFile(), localServer->CertificateFile()}));
+        http.emplace(
+            Connect({localServer->WaitForUrl(), localServer->KeyFile(), localServer->CertificateFile()}));
 
     MixerAudio audio;
     Game game;

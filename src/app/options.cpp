@@ -26,8 +26,8 @@ glm::ivec2 ReadWindowSize(std::string_view text) {
     glm::ivec2 size{0};
     if (pieces.size() != 2 || !ReadNumbers(pieces, {&size.x, &size.y}) ||
         size != glm::clamp(size, Window::SMALLEST, glm::ivec2(LARGEST_WINDOW)))
-        throw std::runtime_error(fmt::format("--window takes WxH, from {0}x{1} to {2}x{2}", Window::SMALLEST.x,
-                                             Window::SMALLEST.y, LARGEST_WINDOW));
+        throw std::runtime_error(fmt::format("--window takes WxH, from {0}x{1} to {2}x{2}",
+                                             Window::SMALLEST.x, Window::SMALLEST.y, LARGEST_WINDOW));
     return size;
 }
 
@@ -42,14 +42,17 @@ std::optional<Options> Options::Read(int count, const char* const* arguments) {
 
     CLI::App app("Varnox: slide the letters, pop the words, beat the clock.", "varnox");
     app.set_version_flag("--version", "varnox " VARNOX_VERSION);
-    app.add_option("--data-dir", dataDir, "Where the game keeps its data [$XDG_DATA_HOME/varnox]")->type_name("DIR");
-    auto* windowOption = app.add_option("--window", window, "The size of the window [540x960]")->type_name("WxH");
+    app.add_option("--data-dir", dataDir, "Where the game keeps its data [$XDG_DATA_HOME/varnox]")
+        ->type_name("DIR");
+    auto* windowOption =
+        app.add_option("--window", window, "The size of the window [540x960]")->type_name("WxH");
     auto* serverOption =
         app.add_option("--server", url, "The game server's https address [a server of the game's own]")
             ->type_name("URL");
     auto* keyOption = app.add_option("--key-file", keyFile, "That server's message key")->type_name("FILE");
     auto* caOption =
-        app.add_option("--ca-file", caFile, "The certificate to trust [the system's authorities]")->type_name("FILE");
+        app.add_option("--ca-file", caFile, "The certificate to trust [the system's authorities]")
+            ->type_name("FILE");
     serverOption->needs(keyOption);
     keyOption->needs(serverOption);
     caOption->needs(serverOption);

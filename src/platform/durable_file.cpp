@@ -13,8 +13,10 @@ namespace varnox {
 
 void WriteDurably(const std::filesystem::path& file, std::string_view contents) {
     const std::string draft = file.string() + ".new";
-    const FileDescriptor folder(open(absolute(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const FileDescriptor output(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    const FileDescriptor folder(
+        open(absolute(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor output(
+        open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (output.IsOpen())
         errno = 0;
     const bool succeeded = output.IsOpen() &&

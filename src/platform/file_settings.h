@@ -14,8 +14,8 @@ class FileSettings : public Settings {
 public:
     using Values = std::map<std::string, std::string>;
 
-    /// A missing file holds nothing. A damaged one is put aside under another name, since it may still hold the
-    /// player's device identifier. Throws when the file can be neither read nor put aside.
+    /// A missing file holds nothing. A damaged one is put aside under another name, since it may still hold
+    /// the player's device identifier. Throws when the file can be neither read nor put aside.
     explicit FileSettings(std::filesystem::path file);
 
     bool HasKey(const std::string& key) const override { return values.contains(key); }

@@ -14,7 +14,8 @@ namespace {
 
 /// As shares of the text's size.
 constexpr float CAPITAL_HEIGHT = 0.7f;
-constexpr float OUTLINE_WIDTH = 0.075f;
+constexpr float OUTLINE_WIDTH = 0.05f;
+constexpr float FATTENING = 0.018f;
 constexpr float MEASURING_SIZE = 200;
 /// SDL_ttf takes whole points. At this many dots per inch a point is a quarter of a pixel.
 constexpr int DOTS_PER_INCH = 18;
@@ -52,7 +53,8 @@ Surface RasteriseDisc(int radius, SDL_Color colour) {
     for (int y = -radius; y < radius; ++y) {
         for (int x = -radius; x < radius; ++x) {
             const double cover = std::clamp(radius + 0.5 - std::hypot(x + 0.5, y + 0.5), 0.0, 1.0);
-            *pixel++ = SDL_MapRGBA(disc->format, colour.r, colour.g, colour.b, static_cast<Uint8>(cover * colour.a));
+            *pixel++ =
+                SDL_MapRGBA(disc->format, colour.r, colour.g, colour.b, static_cast<Uint8>(cover * colour.a));
         }
     }
     return disc;
@@ -63,32 +65,41 @@ Typeface::Library::Library() {
         ThrowSdlError("start the font library");
 }
 
-Typeface::Typeface() : font(Checked(TTF_OpenFontRW(OpenAsset("font.ttf").release(), SDL_TRUE, 1), "open the font")) {
+Typeface::Typeface()
+    : font(Checked(TTF_OpenFontRW(OpenAsset("font.ttf").release(), SDL_TRUE, 1), "open the font")) {
     // Keeps a line's width in proportion to its size, so that one measurement serves for all sizes.
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
 }
 
 void Typeface::SetSize(float size) {
     if (std::exchange(currentSize, size) != size)
-        TTF_SetFontSizeDPI(font.get(), static_cast<int>(size * POINTS_PER_PIXEL), DOTS_PER_INCH, DOTS_PER_INCH);
+        TTF_SetFontSizeDPI(font.get(), static_cast<int>(size * POINTS_PER_PIXEL), DOTS_PER_INCH,
+                           DOTS_PER_INCH);
+}
+
+Surface Typeface::Render(const std::string& text, SDL_Color colour, int stroke) {
+    if (TTF_GetFontOutline(font.get()) != stroke)
+        TTF_SetFontOutline(font.get(), stroke);
+    return Surface(TTF_RenderUTF8_Blended(font.get(), text.c_str(), colour));
 }
 
 Typeface::Line Typeface::Rasterise(const std::string& text, float size, SDL_Color ink,
                                    std::optional<SDL_Color> outline) {
     SetSize(size);
-    Line line{Surface(TTF_RenderUTF8_Blended(font.get(), text.c_str(), ink)),
-              TTF_FontAscent(font.get()) - static_cast<int>(std::lround(size * CAPITAL_HEIGHT / 2))};
-    if (!line.Pixels || !outline)
-        return line;
+    const auto pixels = [size](float share) { return static_cast<int>(std::lround(size * share)); };
+    const int middle = TTF_FontAscent(font.get()) - pixels(CAPITAL_HEIGHT / 2);
+    if (!outline)
+        return {Render(text, ink, 0), middle};
 
-    const int width = std::max(1, static_cast<int>(std::lround(size * OUTLINE_WIDTH)));
-    TTF_SetFontOutline(font.get(), width);
-    Surface outlined(TTF_RenderUTF8_Blended(font.get(), text.c_str(), *outline));
-    TTF_SetFontOutline(font.get(), 0);
-
-    SDL_Rect inside{width, width, 0, 0};
-    SDL_BlitSurface(line.Pixels.get(), nullptr, outlined.get(), &inside);
-    return {std::move(outlined), line.Middle + width};
+    // An outline makes a letter look thinner, so the letter is fattened within it.
+    const int fattening = pixels(FATTENING);
+    const int margin = fattening + std::max(1, pixels(OUTLINE_WIDTH));
+    Surface outlined = Render(text, *outline, margin);
+    for (const int stroke : {fattening, 0}) {
+        SDL_Rect inside{margin - stroke, margin - stroke, 0, 0};
+        SDL_BlitSurface(Render(text, ink, stroke).get(), nullptr, outlined.get(), &inside);
+    }
+    return {std::move(outlined), middle + margin};
 }
 
 float Typeface::Width(const std::string& text) {

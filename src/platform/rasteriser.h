@@ -39,6 +39,8 @@ private:
     };
 
     void SetSize(float size);
+    /// With a stroke, only a band of that width on either side of the letters' edges.
+    Surface Render(const std::string& text, SDL_Color colour, int stroke);
 
     Library library;
     Owned<TTF_Font, TTF_CloseFont> font;

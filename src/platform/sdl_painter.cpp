@@ -24,7 +24,9 @@ int Round(float value) {
 }
 
 SDL_Color ToSdl(Colour colour) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(Round(std::clamp(channel, 0.0f, 1.0f) * 255)); };
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(Round(std::clamp(channel, 0.0f, 1.0f) * 255));
+    };
     return {byte(colour.R), byte(colour.G), byte(colour.B), byte(colour.A)};
 }
 
@@ -87,18 +89,21 @@ void SdlPainter::FillGradient(const Rect& box, Colour top, Colour bottom) {
         const float t = static_cast<float>(band) / (GRADIENT_BANDS - 1);
         const int from = h * band / GRADIENT_BANDS;
         const int to = h * (band + 1) / GRADIENT_BANDS;
-        Fill({x, y + from, w, to - from}, ToSdl({glm::mix(top.R, bottom.R, t), glm::mix(top.G, bottom.G, t),
-                                                 glm::mix(top.B, bottom.B, t), glm::mix(top.A, bottom.A, t)}));
+        Fill({x, y + from, w, to - from},
+             ToSdl({glm::mix(top.R, bottom.R, t), glm::mix(top.G, bottom.G, t), glm::mix(top.B, bottom.B, t),
+                    glm::mix(top.A, bottom.A, t)}));
     }
 }
 
-void SdlPainter::DrawPicture(std::string_view name, const Rect& box, float rotation, Colour tint, bool isResizing) {
+void SdlPainter::DrawPicture(std::string_view name, const Rect& box, float rotation, Colour tint,
+                             bool isResizing) {
     const SDL_Rect area = Snapped(box);
     if (area.w <= 0 || area.h <= 0)
         return;
 
     const Vec2 size = Vec2(area.w, area.h) * OversizeFactor(static_cast<float>(area.w), isResizing);
-    const TextureCache::Key key{Kind::Picture, Round(size.x), Round(size.y), Packed(Opaque(tint)), 0, std::string(name)};
+    const TextureCache::Key key{Kind::Picture,    Round(size.x), Round(size.y), Packed(Opaque(tint)), 0,
+                                std::string(name)};
     const auto* picture = textures.Find(key);
     if (picture == nullptr)
         picture = &textures.Add(key, RasterisePicture(name, key.Width, key.Height, Opaque(tint)));
@@ -112,8 +117,8 @@ void SdlPainter::DrawText(std::string_view line, Vec2 anchor, const TextStyle& s
     const float oversize = OversizeFactor(style.Size, isResizing);
     const int steps = Round(style.Size * oversize * TEXT_SIZE_STEPS);
     const auto outline = style.Outline ? std::optional(Opaque(*style.Outline)) : std::nullopt;
-    const TextureCache::Key key{Kind::Text, 0, steps, Packed(Opaque(style.Ink)), outline ? Packed(*outline) : 0,
-                                std::string(line)};
+    const TextureCache::Key key{
+        Kind::Text, 0, steps, Packed(Opaque(style.Ink)), outline ? Packed(*outline) : 0, std::string(line)};
     const auto* text = textures.Find(key);
     if (text == nullptr) {
         const float size = static_cast<float>(steps) / TEXT_SIZE_STEPS;
@@ -123,8 +128,9 @@ void SdlPainter::DrawText(std::string_view line, Vec2 anchor, const TextStyle& s
 
     constexpr std::array SHARE_LEFT_OF_ANCHOR{0.0f, 0.5f, 1.0f};
     const Vec2 size = Vec2(text->Width, text->Height) / oversize;
-    const Vec2 corner = anchor - Vec2(size.x * SHARE_LEFT_OF_ANCHOR[static_cast<std::size_t>(style.Alignment)],
-                                      static_cast<float>(text->Middle) / oversize);
+    const Vec2 corner =
+        anchor - Vec2(size.x * SHARE_LEFT_OF_ANCHOR[static_cast<std::size_t>(style.Alignment)],
+                      static_cast<float>(text->Middle) / oversize);
     Copy(*text, Snapped({corner, corner + size}), style.Ink.A);
 }
 
@@ -151,7 +157,8 @@ void SdlPainter::Present() {
 void SdlPainter::Fill(const SDL_Rect& area, SDL_Color colour) {
     if (area.w <= 0 || area.h <= 0)
         return;
-    SDL_SetRenderDrawBlendMode(&renderer, colour.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(&renderer,
+                               colour.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(&renderer, &area);
 }

@@ -9,8 +9,9 @@
 
 namespace varnox {
 
-/// Paints through an SDL renderer. What is at rest is copied pixel for pixel from a texture of just its size and
-/// colour, which is sharp in any window and is also the one thing that a renderer without a GPU does fast.
+/// Paints through an SDL renderer. What is at rest is copied pixel for pixel from a texture of just its size
+/// and colour, which is sharp in any window and is also the one thing that a renderer without a GPU does
+/// fast.
 class SdlPainter : public Painter {
 public:
     explicit SdlPainter(SDL_Renderer& renderer) : renderer(renderer), textures(renderer) {}
@@ -18,7 +19,8 @@ public:
     void SetClip(const Rect& clip) override;
     void FillBox(const Rect& box, float cornerRadius, Colour colour) override;
     void FillGradient(const Rect& box, Colour top, Colour bottom) override;
-    void DrawPicture(std::string_view name, const Rect& box, float rotation, Colour tint, bool isResizing) override;
+    void DrawPicture(std::string_view name, const Rect& box, float rotation, Colour tint,
+                     bool isResizing) override;
     void DrawText(std::string_view line, Vec2 anchor, const TextStyle& style, bool isResizing) override;
     float MeasureText(std::string_view line) override;
 

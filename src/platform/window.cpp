@@ -43,7 +43,8 @@ glm::ivec2 DefaultSize() {
 
 SDL_Window* OpenWindow(glm::ivec2 size) {
     // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
-    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr &&
+        SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
         throw std::runtime_error("there is no display to open a window on");
     return Checked(SDL_CreateWindow("Varnox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
@@ -54,10 +55,12 @@ SDL_Window* OpenWindow(glm::ivec2 size) {
 
 Window::Window(std::optional<glm::ivec2> size)
     : video(StartVideo()), window(OpenWindow(size.value_or(DefaultSize()))),
-      renderer(Checked(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window")),
+      renderer(
+          Checked(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window")),
       painter(*renderer) {
     SDL_SetWindowMinimumSize(window.get(), SMALLEST.x, SMALLEST.y);
-    SDL_SetWindowIcon(window.get(), RasterisePicture("icon", ICON_SIZE, ICON_SIZE, {255, 255, 255, 255}).get());
+    SDL_SetWindowIcon(window.get(),
+                      RasterisePicture("icon", ICON_SIZE, ICON_SIZE, {255, 255, 255, 255}).get());
     SDL_ShowWindow(window.get());
     SDL_StopTextInput();
     MeasureSize();

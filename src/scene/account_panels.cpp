@@ -29,8 +29,8 @@ Form BuildForm(MainMenu& menu, const char* heading, const char* submitCaption, v
     password.Next = name;
     name.OnSubmit = password.OnSubmit = Bind(menu, submit);
 
-    const std::string rule = fmt::format("Name: 1 to {} characters, without & = , or |\n"
-                                         "Password: not empty, without & or =",
+    const std::string rule = fmt::format("Name: 1 to {} characters, none of  & = , |\n"
+                                         "Password: 1 or more, none of  & =",
                                          LONGEST_NAME);
     kit::Text(card, rule, {0, 650}, {36, palette::CAPTION}, 2 * kit::CARD_MARGIN);
     kit::MainButton(card, submitCaption, 820, Bind(menu, submit));

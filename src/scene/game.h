@@ -14,7 +14,8 @@ public:
 
     PanelLookups& Panels() const;
 
-    /// Falls silent. A round that only waits for the answer to the out-of-time offer ends, and sends its score.
+    /// Falls silent. A round that only waits for the answer to the out-of-time offer ends, and sends its
+    /// score.
     void Quit();
 
 private:

@@ -14,20 +14,25 @@ namespace {
 constexpr std::string_view TITLE = "VARNOX";
 constexpr float LOGO_ROW = 338;
 constexpr float LOGO_TILE = 162;
+constexpr float LOGO_RIM = 26;
 constexpr float LOGO_STEP = 155;
 /// Every other letter stands this much higher, and the rest as much lower.
 constexpr float LOGO_SWAY = 14;
 
-constexpr float RISING_TILE = 80;
+constexpr float RISING_TILE = 74;
 /// The letters begin and end this far beyond the canvas, out of sight in the tallest of phones.
 constexpr float LETTER_MARGIN = 330;
 
 void DrawLogo(const Pen& pen) {
-    Vec2 centre{-LOGO_STEP * static_cast<float>(TITLE.size() - 1) / 2, -LOGO_SWAY};
-    for (const char letter : TITLE) {
-        DrawBalloon(pen, centre, LOGO_TILE, ColourOf(KindOfCodedTile(letter, false, false)), letter);
-        centre = {centre.x + LOGO_STEP, -centre.y};
-    }
+    const auto centreOf = [](std::size_t i) {
+        const float fromMiddle = static_cast<float>(i) - static_cast<float>(TITLE.size() - 1) / 2;
+        return Vec2(fromMiddle * LOGO_STEP, i % 2 == 0 ? -LOGO_SWAY : LOGO_SWAY);
+    };
+    // A white rim sets the name off from the letters that rise behind it.
+    for (std::size_t i = 0; i < TITLE.size(); ++i)
+        pen.DrawPicture("balloon", Rect::Around(centreOf(i), Vec2(LOGO_TILE + 2 * LOGO_RIM)));
+    for (std::size_t i = 0; i < TITLE.size(); ++i)
+        DrawBalloon(pen, centreOf(i), LOGO_TILE, ColourOf(KindOfCodedTile(TITLE[i], false, false)), TITLE[i]);
 }
 
 void LetterTemplate(SceneObject& object) {

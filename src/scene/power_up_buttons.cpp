@@ -17,7 +17,7 @@ constexpr float BUBBLE_DIAMETER = 64;
 constexpr kit::Spot RIGHT_BUBBLE{70, -46};
 constexpr kit::Spot LEFT_BUBBLE{-70, -46};
 /// In cells.
-constexpr float DART_SIZE = 1.3f;
+constexpr float DART_SIZE = 1.2f;
 
 void FillDisc(const Pen& pen, Vec2 centre, float diameter, Colour colour) {
     pen.FillBox(Rect::Around(centre, Vec2(diameter)), diameter / 2, colour);
