@@ -1,0 +1,46 @@
+#include "board/round.h"
+#include "menus/game_over.h"
+
+namespace varnox::test {
+namespace {
+
+/// A round of 8 points on board 42, where the best is 30, the star score 20 and the player's own best 6.
+struct RoundOver : Round {
+    void PlayEightPoints() {
+        LevelReply level = LevelWith({"AMB....L"});
+        level.HighScore = 30;
+        level.StarScore = 20;
+        level.PersonalBest = 6;
+        Play(level);
+        SlideRow(TOP, +1);
+        FinishRound();
+    }
+};
+
+TEST_F(RoundOver, TheRoundIsShownSentAndCountedInTheMenu) {
+    PlayEightPoints();
+    EXPECT_EQ(GetBoard().gameOverScript->txtValues->Text, "#0042\n8\n6\nunranked");
+    EXPECT_EQ(Request(), "/UpdateScore DeviceID=abc&LevelID=42&Score=8&Data=0|0|0|0&StarScore=20");
+
+    Tap("OK");
+    EXPECT_THAT(Texts(), IsSupersetOf({"25", "4318", "Play a random board"}));
+    EXPECT_THAT(GetBoard().Object().Children(), IsEmpty());
+    EXPECT_THAT(Speakers.Unstopped, ElementsAre(testing::Pair(testing::_, "menu_tune")));
+}
+
+TEST_F(RoundOver, TheBoardsResultOnlyRises) {
+    const std::pair<std::string, std::vector<VarnoxResult>> cases[] = {
+        {"", {{42, 30, 20, 8}}},
+        {"42,9,5,2", {{42, 9, 5, 8}}},
+        {"42,3,3,2|42,3,3,2", {{42, 8, 3, 8}, {42, 3, 3, 2}}},
+        {"42,5,5,8", {{42, 5, 5, 8}}},
+    };
+    for (const auto& [before, after] : cases) {
+        SignIn(std::string(ROBIN) + before);
+        PlayEightPoints();
+        EXPECT_THAT(AppInstance::User.Results, testing::ElementsAreArray(after)) << before;
+    }
+}
+
+} // namespace
+} // namespace varnox::test
