@@ -20,7 +20,7 @@ Database::Database(const std::filesystem::path& file) try
     : connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
                  BUSY_MILLISECONDS) {
     connection.exec(PRAGMAS);
-    RunInBatch([this] { connection.exec(SCHEMA); });
+    Transact([this] { connection.exec(SCHEMA); });
 } catch (const SQLite::Exception& error) {
     throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
 }
@@ -31,7 +31,9 @@ void Database::RunInBatch(const std::function<void()>& work) {
     --waitingForTurn;
 
     const bool isFirst = !batch;
-    const auto committed = (isFirst ? batch.emplace() : *batch).Committed;
+    if (isFirst)
+        batch = Batch{};
+    const auto committed = batch->Committed;
     std::exception_ptr failure;
     try {
         if (isFirst)

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -27,9 +28,13 @@ public:
     /// one commit.
     template <class Work>
     auto Transact(const Work& work) {
-        decltype(work()) result{};
-        RunInBatch([&] { result = work(); });
-        return result;
+        if constexpr (std::is_void_v<decltype(work())>) {
+            RunInBatch(work);
+        } else {
+            decltype(work()) result{};
+            RunInBatch([&] { result = work(); });
+            return result;
+        }
     }
 
     // The rest is for use inside `Transact`. The text of a statement is a literal: it is prepared only once.

@@ -43,7 +43,8 @@ bool IsLoopback(std::string_view host) {
 class CurlHttpClient::Transfer {
 public:
     Transfer(CURLM* multi, const HttpOptions& options, std::string url, HttpCallback done)
-        : multi(multi), request{std::move(url), TransferState::Queued}, done(std::move(done)) {
+        : multi(multi), request{std::move(url), TransferState::Queued}, done(std::move(done)),
+          mostBytes(options.MostReplyBytes) {
         if (!easy || !Configure(options) || curl_multi_add_handle(multi, easy.get()) != CURLM_OK)
             request.State = TransferState::Failed;
     }
@@ -90,7 +91,7 @@ private:
         return Set(CURLOPT_URL, request.Url.c_str()) && Set(CURLOPT_PROTOCOLS_STR, "https") &&
                Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.ConnectLimit.count())) &&
                Set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.RequestLimit.count())) &&
-               Set(CURLOPT_WRITEFUNCTION, &Receive) && Set(CURLOPT_WRITEDATA, &body) && Trust(options.CaFile);
+               Set(CURLOPT_WRITEFUNCTION, &Receive) && Set(CURLOPT_WRITEDATA, this) && Trust(options.CaFile);
     }
 
     bool Trust(const std::optional<std::filesystem::path>& caFile) {
@@ -101,10 +102,10 @@ private:
     }
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* destination) {
-        auto& body = *static_cast<std::string*>(destination);
-        if (body.size() + count > MOST_REPLY_BYTES)
+        Transfer& transfer = *static_cast<Transfer*>(destination);
+        if (transfer.body.size() + count > transfer.mostBytes)
             return CURL_WRITEFUNC_ERROR;
-        body.append(bytes, count);
+        transfer.body.append(bytes, count);
         return count;
     }
 
@@ -126,6 +127,7 @@ private:
     Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
     HttpRequest request;
     HttpCallback done;
+    std::size_t mostBytes;
     std::string body;
 };
 

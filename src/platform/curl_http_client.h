@@ -16,14 +16,13 @@ struct HttpOptions {
     std::optional<std::filesystem::path> CaFile;
     std::chrono::milliseconds ConnectLimit = std::chrono::seconds(20);
     std::chrono::milliseconds RequestLimit = std::chrono::seconds(60);
+    /// A transfer whose reply grows beyond this is aborted.
+    std::size_t MostReplyBytes = 16 << 20;
 };
 
 /// HTTPS, and nothing else, through libcurl. The certificate and the host are always verified.
 class CurlHttpClient : public HttpClient {
 public:
-    /// A transfer whose reply grows beyond this is aborted.
-    static constexpr std::size_t MOST_REPLY_BYTES = 16 << 20;
-
     /// Throws when the CA file holds no certificate.
     explicit CurlHttpClient(HttpOptions options = {});
     /// Drops the requests that are under way, without calling back.

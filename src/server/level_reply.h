@@ -35,6 +35,8 @@ struct LevelReply {
     /// Nothing when any part of the text breaks the format.
     static std::optional<LevelReply> Read(std::string_view text);
     std::string Write() const;
+
+    bool operator==(const LevelReply&) const = default;
 };
 
 } // namespace varnox
