@@ -9,8 +9,8 @@ void Results::Record(AccountID account, int board, int score) {
 
     database.Run("REPLACE INTO results (account, board, score) VALUES (?, ?, ?)", account, board, score);
     if (best)
-        CountPlayers(board, *best, -1);
-    CountPlayers(board, score, +1);
+        CountOut(board, *best);
+    CountIn(board, score);
     database.Run("UPDATE boards SET high_score = max(high_score, ?), star_score = ? WHERE id = ?", score,
                  FindStarScore(ScoreTableOf(board)).value(), board);
 }
@@ -59,14 +59,15 @@ ScoreTable Results::ScoreTableOf(int board) {
     return scores;
 }
 
-void Results::CountPlayers(int board, int score, int change) {
+void Results::CountIn(int board, int score) {
+    database.Run("INSERT INTO score_counts VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET players = players + 1",
+                 board, TableKeyOf(score));
+}
+
+void Results::CountOut(int board, int score) {
     const int key = TableKeyOf(score);
-    const auto players =
-        database.Value<int>("INSERT INTO score_counts VALUES (?1, ?2, ?3) "
-                            "ON CONFLICT DO UPDATE SET players = players + ?3 RETURNING players",
-                            board, key, change);
-    if (players == 0)
-        database.Run("DELETE FROM score_counts WHERE board = ? AND score = ?", board, key);
+    database.Run("DELETE FROM score_counts WHERE board = ? AND score = ? AND players = 1", board, key);
+    database.Run("UPDATE score_counts SET players = players - 1 WHERE board = ? AND score = ?", board, key);
 }
 
 } // namespace varnox::backend

@@ -28,7 +28,8 @@ public:
 private:
     std::optional<int> BestScore(AccountID account, int board);
     ScoreTable ScoreTableOf(int board);
-    void CountPlayers(int board, int score, int change);
+    void CountIn(int board, int score);
+    void CountOut(int board, int score);
 
     Database& database;
 };
