@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
+#include <thread>
 
 namespace varnox {
 namespace {
@@ -106,14 +108,21 @@ void MeasureBoardRequests(LinkedServer& server) {
     Report("board_request_100k_vs_100", Median(many) / Median(few), "ratio");
 }
 
-/// Each client sends its next score as soon as its last is acknowledged. Every score is a new personal best.
-void SendScores(int player, int score, int count, int& acknowledged) {
-    const UpdateScoreRequest request{DeviceOf(player), FEW.Board, score, true};
-    SendRequest(request, [=, &acknowledged](const auto& sent, const auto& response) {
-        acknowledged += Security::OpenReply(sent, response).has_value();
-        if (count > 1)
-            SendScores(player, score + 1, count - 1, acknowledged);
-    });
+/// Sends each score as soon as the last is acknowledged. Every one is a new personal best, the costliest
+/// kind.
+void SendScores(CurlHttpClient& http, int player, int turn) {
+    constexpr int COUNT = WRITES_A_TURN / CLIENTS;
+    for (int score = turn * COUNT; score < (turn + 1) * COUNT; ++score) {
+        const UpdateScoreRequest request{DeviceOf(player), FEW.Board, score, true};
+        bool isAcknowledged = false;
+        http.Get(AppInstance::ServerURL + RequestTarget(request.PATH, request.Write()),
+                 [&](const auto& sent, const auto& response) {
+                     isAcknowledged = Security::OpenReply(sent, response).has_value();
+                 });
+        http.Finish(request.PATH, LinkedServer::PATIENCE);
+        if (!isAcknowledged)
+            throw std::runtime_error("a score update failed");
+    }
 }
 
 void MeasureScoreUpdates(LinkedServer& server, const std::filesystem::path& dataDir) {
@@ -121,24 +130,26 @@ void MeasureScoreUpdates(LinkedServer& server, const std::filesystem::path& data
     bare.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE rows (value)");
     SQLite::Statement insert(bare, "INSERT INTO rows VALUES (1)");
 
+    std::deque<CurlHttpClient> clients;
+    while (clients.size() < CLIENTS)
+        clients.emplace_back(HttpOptions{.CaFile = server.Process.CertificateFile()});
+
     std::vector<double> commits;
     std::vector<double> updates;
-    int acknowledged = 0;
     for (int turn = 1; turn <= TURNS; ++turn) {
-        commits.push_back(WRITES_A_TURN / SecondsOf([&] {
-                              for (int row = 0; row < WRITES_A_TURN; ++row) {
-                                  insert.exec();
-                                  insert.reset();
-                              }
-                          }));
-        updates.push_back(WRITES_A_TURN / SecondsOf([&] {
-                              constexpr int EACH = WRITES_A_TURN / CLIENTS;
-                              for (int player = 0; player < CLIENTS; ++player)
-                                  SendScores(player, turn * EACH, EACH, acknowledged);
-                              server.Http.Finish(UpdateScoreRequest::PATH, LinkedServer::PATIENCE);
-                          }));
-        if (acknowledged != turn * WRITES_A_TURN)
-            throw std::runtime_error("a score update failed");
+        const double committing = SecondsOf([&] {
+            for (int row = 0; row < WRITES_A_TURN; ++row) {
+                insert.exec();
+                insert.reset();
+            }
+        });
+        commits.push_back(WRITES_A_TURN / committing);
+        const double updating = SecondsOf([&] {
+            std::vector<std::jthread> threads;
+            for (int player = 0; player < CLIENTS; ++player)
+                threads.emplace_back(SendScores, std::ref(clients[player]), player, turn);
+        });
+        updates.push_back(WRITES_A_TURN / updating);
     }
     Report("raw_commits", Median(commits), "1/s");
     Report("score_updates", Median(updates), "1/s");

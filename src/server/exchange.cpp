@@ -9,10 +9,12 @@
 
 namespace varnox {
 
+std::string RequestTarget(std::string_view path, std::string_view message) {
+    return fmt::format("{}{}{}", path, MESSAGE_QUERY, UrlEncode(Security::EncryptString(message)));
+}
+
 void SendMessage(std::string_view path, std::string_view message, HttpCallback done) {
-    const std::string envelope = UrlEncode(Security::EncryptString(message));
-    HttpClient::Current().Get(fmt::format("{}{}{}{}", AppInstance::ServerURL, path, MESSAGE_QUERY, envelope),
-                              std::move(done));
+    HttpClient::Current().Get(AppInstance::ServerURL + RequestTarget(path, message), std::move(done));
 }
 
 void LogFailedRequest(const HttpRequest& request) {

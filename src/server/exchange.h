@@ -2,10 +2,14 @@
 
 #include "engine/http.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
 namespace varnox {
+
+/// What follows the server's address in a request: the path, and the sealed message as its query.
+std::string RequestTarget(std::string_view path, std::string_view message);
 
 /// Seals a request message and sends it to the game server. Nothing is retried.
 void SendMessage(std::string_view path, std::string_view message, HttpCallback done);

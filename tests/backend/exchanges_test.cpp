@@ -3,6 +3,7 @@
 #include "support/fake_services.h"
 #include "support/offline_server.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace varnox::backend {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "backend/exchanges.h"
+#include "server/exchange.h"
 #include "server/security.h"
 #include "support/test_key.h"
-
-#include <fmt/format.h>
 
 namespace varnox::test {
 
@@ -19,7 +18,7 @@ public:
     /// The reply text for a request message; nothing for a path that the server does not know.
     std::optional<std::string> Ask(std::string_view path, std::string_view message) {
         return AskRaw(
-            fmt::format("{}{}{}", path, MESSAGE_QUERY, UrlEncode(Security::EncryptString(message))));
+            RequestTarget(path, message));
     }
 
     template <class Request>
