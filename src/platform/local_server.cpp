@@ -27,12 +27,23 @@ constexpr std::size_t BYTES_A_READ = 256;
     throw std::system_error(error, std::generic_category(), "cannot run the game server " + program.string());
 }
 
+/// The child starts with every signal blocked, so that none is lost to a handler that it has from the game.
+pid_t ForkWithSignalsBlocked() {
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    const pid_t child = fork();
+    if (child != 0)
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return child;
+}
+
 /// Runs between fork and exec, where nothing may allocate or lock.
 [[noreturn]] void BecomeServer(char* const* arguments, int output, pid_t parent) {
     // Out of the terminal's reach, so that Ctrl-C leaves it time to take the game's last score.
     setsid();
 
-    // The game's way with this signal is not the server's.
     std::signal(SIGTERM, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
@@ -64,7 +75,7 @@ LocalServer::LocalServer(const std::filesystem::path& program, std::filesystem::
     const FileDescriptor childsEnd(ends[1]);
 
     const pid_t parent = getpid();
-    process = fork();
+    process = ForkWithSignalsBlocked();
     if (process < 0)
         ThrowCannotRun(program);
     if (process == 0)

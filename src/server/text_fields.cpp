@@ -5,6 +5,8 @@
 namespace varnox {
 namespace {
 
+constexpr std::string_view BLANKS = " \t\n\v\f\r";
+
 template <class Number>
 std::optional<Number> ReadNumber(std::string_view text) {
     text = Trim(text);

@@ -11,8 +11,6 @@
 
 namespace varnox {
 
-constexpr std::string_view BLANKS = " \t\n\v\f\r";
-
 bool Contains(std::string_view text, std::string_view part);
 std::string_view Trim(std::string_view text);
 
