@@ -17,6 +17,8 @@ add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 add_compile_definitions(VARNOX_VERSION="${PROJECT_VERSION}")
 if(VARNOX_SANITIZERS)
     add_compile_options(-fsanitize=${VARNOX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Clang 14 cannot compile a coroutine with this check.
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${VARNOX_SANITIZERS})
 endif()

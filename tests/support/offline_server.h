@@ -17,8 +17,7 @@ public:
 
     /// The reply text for a request message; nothing for a path that the server does not know.
     std::optional<std::string> Ask(std::string_view path, std::string_view message) {
-        return AskRaw(
-            RequestTarget(path, message));
+        return AskRaw(RequestTarget(path, message));
     }
 
     template <class Request>
