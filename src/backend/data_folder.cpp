@@ -2,12 +2,12 @@
 
 #include "backend/certificate.h"
 #include "engine/random.h"
+#include "platform/durable_file.h"
 #include "server/deployment.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -46,7 +46,7 @@ std::filesystem::path DataFolder::DatabaseFile() const {
 std::filesystem::path DataFolder::ProvideKeyFile() const {
     std::filesystem::path file = path / deployment::KEY_FILE;
     if (!exists(file))
-        Write(file, Random::SecretIdentifier() + '\n');
+        WriteDurably(file, Random::SecretIdentifier() + '\n');
     return file;
 }
 
@@ -55,8 +55,8 @@ TlsFiles DataFolder::ProvideTlsFiles() const {
     // The certificate is written last, so a start that was cut short leaves none and the pair is made anew.
     if (!exists(files.Certificate)) {
         const Certificate certificate = MakeSelfSignedCertificate();
-        Write(files.PrivateKey, certificate.PrivateKey);
-        Write(files.Certificate, certificate.Public);
+        WriteDurably(files.PrivateKey, certificate.PrivateKey);
+        WriteDurably(files.Certificate, certificate.Public);
     }
     return files;
 }
@@ -71,19 +71,6 @@ void DataFolder::Lock() const {
                 fmt::format("another server is using the data folder {}", path.string()));
         std::this_thread::sleep_for(LOCK_RETRY);
     }
-}
-
-/// The file appears whole or not at all.
-void DataFolder::Write(const std::filesystem::path& file, std::string_view contents) const {
-    const std::string draft = file.string() + ".new";
-    const FileDescriptor output(
-        open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    const bool succeeded = output.IsOpen() &&
-                           write(output.Number(), contents.data(), contents.size()) == std::ssize(contents) &&
-                           fsync(output.Number()) == 0 && rename(draft.c_str(), file.c_str()) == 0 &&
-                           fsync(descriptor.Number()) == 0;
-    if (!succeeded)
-        Fail("write", file);
 }
 
 } // namespace varnox::backend

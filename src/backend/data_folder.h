@@ -3,7 +3,6 @@
 #include "platform/file_descriptor.h"
 
 #include <filesystem>
-#include <string_view>
 
 namespace varnox::backend {
 
@@ -26,7 +25,6 @@ public:
 
 private:
     void Lock() const;
-    void Write(const std::filesystem::path& file, std::string_view contents) const;
 
     std::filesystem::path path;
     FileDescriptor descriptor;

@@ -29,21 +29,16 @@ void HushAlsa() {
         reinterpret_cast<SetHandler>(setHandler)(IgnoreAlsaError);
 }
 
+SdlSubsystem StartAudio() {
+    HushAlsa();
+    return {SDL_INIT_AUDIO, "start the sound system"};
+}
+
 std::span<Sample> SamplesOf(void* stream, int bytes) {
     return {static_cast<Sample*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sample)};
 }
 
 } // namespace
-
-MixerOutput::Subsystem::Subsystem() {
-    HushAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw std::runtime_error(SDL_GetError());
-}
-
-MixerOutput::Subsystem::~Subsystem() {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
 
 MixerOutput::Device::Device(int bufferSize) {
     if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, MONO, bufferSize, nullptr, NO_FORMAT_CHANGES) != 0)
@@ -58,7 +53,7 @@ MixerOutput::Device::~Device() {
 }
 
 MixerOutput::MixerOutput(int bufferSize, int channelCount)
-    : channels(channelCount), bus(bufferSize), device(bufferSize) {
+    : channels(channelCount), bus(bufferSize), subsystem(StartAudio()), device(bufferSize) {
     Mix_AllocateChannels(channelCount);
     Mix_SetPostMix(PlayBus, this);
 }

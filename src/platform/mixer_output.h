@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/limiter.h"
+#include "platform/sdl.h"
 
 #include <SDL_mixer.h>
 
@@ -26,14 +27,6 @@ public:
     bool IsPlaying(int channel) const;
 
 private:
-    /// Keeps SDL's audio subsystem running.
-    struct Subsystem {
-        Subsystem();
-        Subsystem(const Subsystem&) = delete;
-        Subsystem& operator=(const Subsystem&) = delete;
-        ~Subsystem();
-    };
-
     /// Keeps the device open, and its thread calling back.
     struct Device {
         explicit Device(int bufferSize);
@@ -57,7 +50,7 @@ private:
     std::vector<Channel> channels;
     std::vector<float> bus;
     Limiter limiter;
-    Subsystem subsystem;
+    SdlSubsystem subsystem;
     /// Last, so that its thread has ended before anything that it uses is destroyed.
     Device device;
 };
