@@ -3,6 +3,7 @@
 #include "backend/accounts.h"
 #include "backend/boards.h"
 #include "backend/results.h"
+#include "measure.h"
 #include "server/deployment.h"
 #include "server/requests.h"
 #include "support/linked_server.h"
@@ -10,8 +11,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <chrono>
 #include <deque>
 #include <thread>
 
@@ -34,22 +33,6 @@ struct Crowd {
 };
 constexpr Crowd FEW{1, 100};
 constexpr Crowd MANY{2, 100'000};
-
-void Report(std::string_view name, double value, std::string_view unit) {
-    fmt::print("{} {:.2f} {}\n", name, value, unit);
-}
-
-template <class Work>
-double SecondsOf(const Work& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 std::string DeviceOf(int player) {
     return fmt::format("device{}", player);

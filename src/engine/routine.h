@@ -18,7 +18,7 @@ constexpr Seconds NextFrame() {
 /// A timed routine: a coroutine that does nothing until it is started on a scene object.
 class [[nodiscard]] Routine {
 public:
-    // NOLINTBEGIN(readability-identifier-naming, readability-convert-member-functions-to-static)
+    // NOLINTBEGIN(readability-identifier-naming)
     struct promise_type {
         float Wait = 0;
 
@@ -32,7 +32,7 @@ public:
         void return_void() {}
         void unhandled_exception() { throw; }
     };
-    // NOLINTEND(readability-identifier-naming, readability-convert-member-functions-to-static)
+    // NOLINTEND(readability-identifier-naming)
 
     Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, {})) {}
     Routine& operator=(Routine&&) = delete;

@@ -1,5 +1,6 @@
 #include "server/level_reply.h"
 #include "server/requests.h"
+#include "support/command_line.h"
 #include "support/linked_server.h"
 #include "support/temporary_folder.h"
 #include "support/test_key.h"
@@ -61,30 +62,9 @@ private:
     Owned<BIO, BIO_free_all> stream;
 };
 
-struct ServerProgram : testing::Test {
-    struct Outcome {
-        int Status = 0;
-        std::string Output;
-        std::string Errors;
-    };
+struct ServerProgram : test::CommandLine {
+    ServerProgram() : CommandLine(VARNOX_SERVER_PROGRAM) {}
 
-    /// Runs it to its end, in the test's folder.
-    Outcome RunWith(const std::string& arguments) const {
-        const int status = std::system(fmt::format("cd '{}' && timeout 60 '{}' {} >out 2>err",
-                                                   Folder.Path.string(), VARNOX_SERVER_PROGRAM, arguments)
-                                           .c_str());
-        return {WEXITSTATUS(status), test::ContentsOf(Folder.Path / "out"),
-                test::ContentsOf(Folder.Path / "err")};
-    }
-
-    void ExpectRefusal(const std::string& arguments, const std::string& reason) const {
-        const Outcome outcome = RunWith(arguments);
-        EXPECT_EQ(outcome.Status, 1) << arguments;
-        EXPECT_EQ(outcome.Output, "") << arguments;
-        EXPECT_THAT(outcome.Errors, AllOf(MatchesRegex("varnox-server: [^\n]+\n"), HasSubstr(reason)));
-    }
-
-    test::TemporaryFolder Folder;
     fs::path DataDir = Folder.Path / "data";
 };
 
