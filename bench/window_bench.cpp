@@ -5,8 +5,10 @@
 #include "platform/window.h"
 #include "support/windowed_game.h"
 
-#include <cstdlib>
+#include <malloc.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 namespace varnox {
 namespace {
@@ -65,6 +67,13 @@ public:
         DebugLog.Lines.clear();
     }
 
+    /// The cache fills and empties by turns, which would drown any other change in the heap.
+    void EmptyTextureCache() {
+        SDL_Event reset{.type = SDL_RENDER_DEVICE_RESET};
+        SDL_PushEvent(&reset);
+        window.PollEvents(strayEvents);
+    }
+
 private:
     Window window{glm::ivec2(VirtualDisplay::WIDTH, VirtualDisplay::HEIGHT)};
     Input strayEvents;
@@ -118,13 +127,17 @@ void MeasurePeakMemory(const VirtualDisplay& display) {
 void MeasureMemoryGrowth() {
     ShownGame game;
     game.DrawEvery = 40;
-    double before = 0;
-    for (int round = -WARM_UP_ROUNDS; round < ROUNDS; ++round) {
-        if (round == 0)
-            before = Megabytes(getpid(), "VmRSS");
-        game.PlayRound(std::numeric_limits<int>::max());
-    }
-    Report("memory_growth_100_rounds_mb", Megabytes(getpid(), "VmRSS") - before, "MB");
+    const auto memoryAfter = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round)
+            game.PlayRound(std::numeric_limits<int>::max());
+        game.EmptyTextureCache();
+        return std::pair(Megabytes(getpid(), "VmRSS"), static_cast<double>(mallinfo2().uordblks) / (1 << 20));
+    };
+    const auto [residentBefore, heapBefore] = memoryAfter(WARM_UP_ROUNDS);
+    const auto [residentAfter, heapAfter] = memoryAfter(ROUNDS);
+    // The first follows the allocator's high-water mark; the second is what a leak would show in.
+    Report("resident_growth_100_rounds_mb", residentAfter - residentBefore, "MB");
+    Report("heap_growth_100_rounds_mb", heapAfter - heapBefore, "MB");
 }
 
 } // namespace

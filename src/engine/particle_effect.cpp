@@ -10,7 +10,7 @@
 namespace varnox {
 namespace {
 
-constexpr int SPARKS = 9;
+constexpr int SPARKS = 5;
 constexpr float LIFE_SECONDS = 0.55f;
 /// As a share of the reach.
 constexpr float FALL = 0.35f;

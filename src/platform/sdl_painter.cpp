@@ -14,7 +14,7 @@ using Kind = TextureCache::Kind;
 
 /// How many screens' worth of pixels the cache may hold before it is swept.
 constexpr int CACHED_SCREENS = 2;
-constexpr std::size_t MOST_TEXT_WIDTHS = 2000;
+constexpr std::size_t MOST_TEXT_WIDTHS = 500;
 constexpr int GRADIENT_BANDS = 160;
 /// Sizes of text are told apart to a quarter of a pixel.
 constexpr float TEXT_SIZE_STEPS = 4;
@@ -61,7 +61,8 @@ void SdlPainter::SetClip(const Rect& clip) {
 }
 
 void SdlPainter::FillBox(const Rect& box, float cornerRadius, Colour colour) {
-    const auto [x, y, w, h] = Snapped(box);
+    // Edge by edge, so that a box within a box leaves a border of one width all round.
+    const auto [x, y, w, h] = Snapped({glm::round(box.Min), glm::round(box.Max)});
     const int r = std::min({Round(cornerRadius), w / 2, h / 2});
     const SDL_Color fill = ToSdl(colour);
     Fill({x, y + r, w, h - 2 * r}, fill);

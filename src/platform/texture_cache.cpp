@@ -3,12 +3,15 @@
 #include <utility>
 
 namespace varnox {
+namespace {
+constexpr int FRAMES_KEPT = 600;
+}
 
 const TextureCache::Entry* TextureCache::Find(const Key& key) {
     const auto found = entries.find(key);
     if (found == entries.end())
         return nullptr;
-    found->second.IsInUse = true;
+    found->second.IdleFrames = 0;
     return &found->second;
 }
 
@@ -24,10 +27,10 @@ void TextureCache::EndFrame(int mostPixels) {
     std::int64_t pixels = 0;
     for (const auto& [key, entry] : entries)
         pixels += std::int64_t{entry.Width} * entry.Height;
-    if (pixels > mostPixels)
-        std::erase_if(entries, [](const auto& item) { return !item.second.IsInUse; });
+    const int mostIdleFrames = pixels > mostPixels ? 0 : FRAMES_KEPT;
+    std::erase_if(entries, [=](const auto& item) { return item.second.IdleFrames > mostIdleFrames; });
     for (auto& [key, entry] : entries)
-        entry.IsInUse = false;
+        ++entry.IdleFrames;
 }
 
 } // namespace varnox

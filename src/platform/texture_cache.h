@@ -9,7 +9,7 @@
 
 namespace varnox {
 
-/// Keeps what has been rasterised for as long as it is drawn, and beyond that for as long as there is room.
+/// Keeps what has been rasterised for as long as it is drawn, and some seconds beyond if there is room.
 class TextureCache {
 public:
     enum class Kind { Picture, Disc, Text };
@@ -32,7 +32,7 @@ public:
         int Height = 0;
         /// For text: from the top to half-way up the capital letters.
         int Middle = 0;
-        bool IsInUse = true;
+        int IdleFrames = 0;
     };
 
     explicit TextureCache(SDL_Renderer& renderer) : renderer(renderer) {}

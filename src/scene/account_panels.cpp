@@ -18,8 +18,9 @@ struct Form {
     TextField& Password;
 };
 
-Form BuildForm(MainMenu& menu, const char* heading, const char* submitCaption, void (MainMenu::*submit)()) {
-    SceneObject& card = kit::Card(menu.Object(), 560, 1080);
+Form BuildForm(SceneObject& title, MainMenu& menu, const char* heading, const char* submitCaption,
+               void (MainMenu::*submit)()) {
+    SceneObject& card = kit::Card(title, 560, 1080);
     kit::Heading(card, heading, 96);
 
     TextField& name = kit::Field(card, "Name", 290);
@@ -29,8 +30,8 @@ Form BuildForm(MainMenu& menu, const char* heading, const char* submitCaption, v
     password.Next = name;
     name.OnSubmit = password.OnSubmit = Bind(menu, submit);
 
-    const std::string rule = fmt::format("Name: 1 to {} characters, none of  & = , |\n"
-                                         "Password: 1 or more, none of  & =",
+    const std::string rule = fmt::format("Name: 1 to {} characters, no  &  =  ,  |\n"
+                                         "Password: not empty, no  &  =",
                                          LONGEST_NAME);
     kit::Text(card, rule, {0, 650}, {36, palette::CAPTION}, 2 * kit::CARD_MARGIN);
     kit::MainButton(card, submitCaption, 820, Bind(menu, submit));
@@ -39,8 +40,8 @@ Form BuildForm(MainMenu& menu, const char* heading, const char* submitCaption, v
     return {card, name, password};
 }
 
-void BuildWelcomePanel(MainMenu& menu) {
-    SceneObject& card = kit::Card(menu.Object(), 640, 880);
+void BuildWelcomePanel(SceneObject& title, MainMenu& menu) {
+    SceneObject& card = kit::Card(title, 640, 880);
     menu.PanelLookup->WelcomeNewPlayerPanel = card;
 
     kit::Heading(card, "Welcome!", 104);
@@ -63,17 +64,18 @@ void WelcomeWhenNothingIsShown(const PanelLookups& panels) {
 
 } // namespace
 
-void BuildAccountPanels(MainMenu& menu) {
-    BuildWelcomePanel(menu);
+void BuildAccountPanels(SceneObject& title, MainMenu& menu) {
+    BuildWelcomePanel(title, menu);
     menu.Object().Add<EveryFrame>([panels = menu.PanelLookup] { WelcomeWhenNothingIsShown(*panels); });
 
-    const Form create = BuildForm(menu, "New account", "Create", &MainMenu::ClickCreateAccountFromServer);
+    const Form create =
+        BuildForm(title, menu, "New account", "Create", &MainMenu::ClickCreateAccountFromServer);
     menu.PanelLookup->CreateAccountPanel = create.Panel;
     menu.txtCreateUserName = create.Name;
     menu.txtCreatePassword = create.Password;
 
     const Form recover =
-        BuildForm(menu, "Recover your account", "Recover", &MainMenu::ClickRecoverAccountFromServer);
+        BuildForm(title, menu, "Recover your account", "Recover", &MainMenu::ClickRecoverAccountFromServer);
     menu.PanelLookup->RecoverAccountPanel = recover.Panel;
     menu.txtUserName = recover.Name;
     menu.txtPassword = recover.Password;

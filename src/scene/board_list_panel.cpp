@@ -54,8 +54,8 @@ void BuildCaptions(SceneObject& card) {
 
 } // namespace
 
-void BuildBoardListPanel(MainMenu& menu) {
-    SceneObject& panel = kit::DimmedModal(menu.Object(), "GameListViewPanel");
+void BuildBoardListPanel(SceneObject& title, MainMenu& menu) {
+    SceneObject& panel = kit::Page(title, "GameListViewPanel");
     menu.PanelLookup->GameListViewPanel = panel;
     SceneObject& card = kit::Card(panel, 140, 1630, 980);
     kit::Heading(card, "Boards played", 90);

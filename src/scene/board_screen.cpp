@@ -16,7 +16,7 @@ namespace {
 // In cells.
 constexpr float BALLOON_SIZE = 1;
 constexpr float SPARK_SIZE = 0.3f;
-constexpr float SPARK_REACH = 1.3f;
+constexpr float SPARK_REACH = 2.4f;
 
 constexpr Vec2 TRAY_SIZE = Vec2(BOARD_COLUMNS, BOARD_ROWS) * canvas::CELL + 32.0f;
 constexpr float HEADER_WIDTH = 1010;
@@ -116,8 +116,7 @@ void BuildBoardScreen(SceneObject& parent, PanelLookups& panels) {
     BuildPowerUpButtons(underTiles, board);
     BuildPenaltyBox(playArea, board);
     BuildRoundEndPanels(panel, board);
-    BuildPregamePanel(panel, board);
-    panels.LoadingPanel->Add<Curtain>(playArea);
+    BuildPregamePanel(playArea, board);
 }
 
 } // namespace varnox

@@ -51,8 +51,9 @@ PanelLookups& Game::Panels() const {
 }
 
 void Game::Quit() {
-    if (panels->IsGameOverPanel->IsShown())
-        panels->BoardRef->ClickEndGame();
+    Board& board = *panels->BoardRef;
+    if (board.gameState == Board::GameState::BuzzerTime || panels->IsGameOverPanel->IsShown())
+        board.ClickEndGame();
     Root().Hide();
 }
 

@@ -14,8 +14,7 @@ public:
 
     PanelLookups& Panels() const;
 
-    /// Falls silent. A round that only waits for the answer to the out-of-time offer ends, and sends its
-    /// score.
+    /// Falls silent. A round whose clock has run out ends at once, so that its score is sent.
     void Quit();
 
 private:

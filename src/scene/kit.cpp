@@ -7,7 +7,9 @@
 namespace varnox::kit {
 namespace {
 
+constexpr float DIALOG_WIDTH = 850;
 constexpr float CARD_RADIUS = 48;
+constexpr float CARD_RIM = 3;
 constexpr float PLATE_RADIUS = 28;
 /// How far a card's shadow and a button's edge show beneath it.
 constexpr float DEPTH = 10;
@@ -17,7 +19,7 @@ constexpr Vec2 BUTTON_SIZE{740, BUTTON_HEIGHT};
 constexpr float BUTTON_TEXT_WIDTH = 660;
 constexpr Vec2 FIELD_SIZE{740, 120};
 constexpr float FIELD_PADDING = 32;
-constexpr float FIELD_BORDER = 5;
+constexpr float FIELD_BORDER = 6;
 
 SceneObject& RaisedButton(SceneObject& parent, std::string caption, float down, Action onClick, Colour fill,
                           Colour edge) {
@@ -49,20 +51,28 @@ SceneObject& DimmedModal(SceneObject& parent, std::string name) {
     return panel;
 }
 
+SceneObject& Page(SceneObject& replaced, std::string name) {
+    SceneObject& panel = Modal(*replaced.Parent(), std::move(name));
+    panel.Add<Curtain>(replaced);
+    return panel;
+}
+
 SceneObject& Card(SceneObject& parent, float top, float height, float width) {
     SceneObject& card = Place(parent, "Card", {0, top});
     const Rect sheet{{-width / 2, -height}, {width / 2, 0}};
     // Only the shadow's foot shows, so no more of it is drawn.
     const Rect shadow{sheet.Min - Vec2(0, DEPTH), {sheet.Max.x, sheet.Min.y + 2 * CARD_RADIUS}};
     card.Add<Box>(shadow, CARD_RADIUS, palette::SHADOW);
-    card.Add<Box>(sheet, CARD_RADIUS, palette::CARD);
+    // The rim parts the card from the clouds that drift behind it.
+    card.Add<Box>(sheet, CARD_RADIUS, palette::PALE_EDGE);
+    card.Add<Box>(sheet.Grown(-CARD_RIM), CARD_RADIUS - CARD_RIM, palette::CARD);
     return card;
 }
 
 SceneObject& Dialog(SceneObject& parent, float height) {
     SceneObject& holder = Place(parent, "Dialog");
     holder.Add<SlideIn>();
-    return Card(holder, (canvas::HEIGHT - height) / 2, height);
+    return Card(holder, (canvas::HEIGHT - height) / 2, height, DIALOG_WIDTH);
 }
 
 SceneObject& Plate(SceneObject& parent, Spot centre, Vec2 size, Colour colour) {

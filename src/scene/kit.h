@@ -31,6 +31,8 @@ SceneObject& Place(SceneObject& parent, std::string name, Spot spot = {});
 SceneObject& Modal(SceneObject& parent, std::string name);
 /// A modal panel that also dims what lies under it.
 SceneObject& DimmedModal(SceneObject& parent, std::string name);
+/// A modal panel beside `replaced`, which is not seen while the panel is shown.
+SceneObject& Page(SceneObject& replaced, std::string name);
 
 /// Its origin, from which its contents are placed, is the middle of its top edge.
 SceneObject& Card(SceneObject& parent, float top, float height, float width = CARD_WIDTH);

@@ -53,8 +53,8 @@ Label& BuildStock(SceneObject& card, const char* icon, float right) {
     return kit::Value(card, "", {right + 56, 342}, Align::Left, 140);
 }
 
-void BuildGameSelectPanel(MainMenu& menu) {
-    SceneObject& card = kit::Card(menu.Object(), 640, 1030);
+void BuildGameSelectPanel(SceneObject& title, MainMenu& menu) {
+    SceneObject& card = kit::Card(title, 640, 1030);
     menu.PanelLookup->GameSelectPanel = card;
 
     menu.PlayerName = kit::Heading(card, "", 86);
@@ -87,11 +87,12 @@ TitleLetterSpawner& BuildMenuScreen(SceneObject& parent, PanelLookups& panels) {
     menu.MainMusicLoop = kit::Sound(panel, "menu_tune", true);
     TitleLetterSpawner& letters = BuildRisingLetters(panel);
 
-    kit::Place(panel, "Logo", {0, LOGO_ROW}).Add<Drawing>(DrawLogo);
-    BuildGameSelectPanel(menu);
-    BuildAccountPanels(menu);
-    BuildBoardListPanel(menu);
-    BuildTutorialPanels(menu);
+    SceneObject& title = kit::Place(panel, "Title");
+    kit::Place(title, "Logo", {0, LOGO_ROW}).Add<Drawing>(DrawLogo);
+    BuildGameSelectPanel(title, menu);
+    BuildAccountPanels(title, menu);
+    BuildBoardListPanel(title, menu);
+    BuildTutorialPanels(title, menu);
     return letters;
 }
 

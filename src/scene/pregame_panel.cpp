@@ -54,8 +54,8 @@ void BuildTopList(SceneObject& card, Board& board) {
 
 } // namespace
 
-void BuildPregamePanel(SceneObject& parent, Board& board) {
-    SceneObject& panel = kit::Modal(parent, "LoadingPanel");
+void BuildPregamePanel(SceneObject& playArea, Board& board) {
+    SceneObject& panel = kit::Page(playArea, "LoadingPanel");
     board.PanelLookup->LoadingPanel = panel;
     SceneObject& card = kit::Card(panel, 200, 1520);
 

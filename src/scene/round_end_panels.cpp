@@ -21,7 +21,7 @@ void BuildOutOfTimeOffer(SceneObject& parent, Board& board) {
     kit::Icon(card, "timer", {0, 130}, 150);
     kit::Heading(card, "Out of time!", 280);
     kit::Paragraph(
-        card, fmt::format("Spend one of your timers for {} more seconds?", TimerButton::ADDED_SECONDS), 400);
+        card, fmt::format("Spend one of your timers\nfor {} more seconds?", TimerButton::ADDED_SECONDS), 400);
     kit::MainButton(card, "Use a timer", 560, Bind(board, &Board::ClickUseTimer));
     kit::PlainButton(card, "End the round", 560 + kit::BUTTON_STEP, Bind(board, &Board::ClickEndGame));
 }

@@ -21,13 +21,13 @@ void BuildSky(SceneObject& world);
 void BuildBoardScreen(SceneObject& parent, PanelLookups& panels);
 void BuildPowerUpButtons(SceneObject& parent, Board& board);
 void BuildRoundEndPanels(SceneObject& parent, Board& board);
-void BuildPregamePanel(SceneObject& parent, Board& board);
+void BuildPregamePanel(SceneObject& playArea, Board& board);
 
 /// Gives the title letters, which the way back from a round restarts.
 TitleLetterSpawner& BuildMenuScreen(SceneObject& parent, PanelLookups& panels);
-void BuildAccountPanels(MainMenu& menu);
-void BuildBoardListPanel(MainMenu& menu);
-void BuildTutorialPanels(MainMenu& menu);
+void BuildAccountPanels(SceneObject& title, MainMenu& menu);
+void BuildBoardListPanel(SceneObject& title, MainMenu& menu);
+void BuildTutorialPanels(SceneObject& title, MainMenu& menu);
 
 std::vector<Picture> PicturesOfASlide();
 std::vector<Picture> PicturesOfAWordPopping();

@@ -15,8 +15,8 @@ constexpr int PAGES = 5;
 constexpr float FLIP_SECONDS = 0.55f;
 constexpr Vec2 PICTURE_SIZE{780, 540};
 /// The part of a page between its heading and its button.
-constexpr float CONTENT_TOP = 190;
-constexpr float CONTENT_HEIGHT = 960;
+constexpr float CONTENT_TOP = 180;
+constexpr float CONTENT_HEIGHT = 950;
 constexpr float TOPIC_PICTURE = 130;
 
 /// A picture with a title and a few words beside it.
@@ -71,7 +71,7 @@ void AddTopics(SceneObject& card, std::initializer_list<Topic> topics) {
 void TeachSliding(SceneObject& card) {
     AddFlippingPictures(card, MainMenu::FIRST_TUTORIAL_PICTURES, PicturesOfASlide(),
                         "Drag a tile sideways to slide its whole row, or up and down to slide its column. "
-                        "Tiles that go over the edge come back in on the other side.");
+                        "Tiles wrap round at the edges of the board.");
 }
 
 void TeachWords(SceneObject& card) {
@@ -82,44 +82,42 @@ void TeachWords(SceneObject& card) {
 }
 
 void TeachPoints(SceneObject& card) {
-    AddTopics(card,
-              {{Balloon(tile_colour::BLUE, 'E'), "Blue", "2 points"},
-               {Balloon(tile_colour::PURPLE, 'Q'), "Purple", "6 points for J, K, Q, X and Z"},
-               {Balloon(tile_colour::GREEN, 'T'), "Green", "2 points and 5 more seconds"},
-               {Balloon(BLACK, 'W'), "Black", "2 points and a free dart"},
-               {{"star"}, "Long words", "10 more for each letter past 4.\nCascades score half of it all."}});
+    AddTopics(card, {{Balloon(tile_colour::BLUE, 'E'), "Blue", "2 points"},
+                     {Balloon(tile_colour::PURPLE, 'Q'), "Purple", "6 points for J, K, Q, X and Z"},
+                     {Balloon(tile_colour::GREEN, 'T'), "Green", "2 points and 5 more seconds"},
+                     {Balloon(BLACK, 'W'), "Black", "2 points and a free dart"},
+                     {Balloon(tile_colour::RED, '+'), "Long words",
+                      "10 more for each letter past 4.\nCascades score half points."}});
 }
 
 void TeachPowerUps(SceneObject& card) {
-    AddTopics(
-        card,
-        {{{"timer"}, "Timer", "Tap it for 15 more seconds."},
-         {{"dart"},
-          "Dart",
-          "Drag it under a column and let go\nto pop the whole column.\nEvery board gives you one free."},
-         {{"scramble"}, "Scramble", "Tap it to shuffle every tile."},
-         {Balloon(palette::GOLD, '1'), "Once a round",
-          "You can spend one of each\nfrom your stock in a round."}});
+    AddTopics(card,
+              {{{"timer"}, "Timer", "Tap it for 15 more seconds."},
+               {{"dart"},
+                "Dart",
+                "Drag it under a column and\nlet go to pop that column.\nEvery board gives you one free."},
+               {{"scramble"}, "Scramble", "Tap it to shuffle every tile."},
+               {Balloon(palette::GOLD, '1'), "Once a round",
+                "You can spend one of each\nfrom your stock in a round."}});
 }
 
 void TeachClock(SceneObject& card) {
-    AddTopics(
-        card,
-        {{{"timer"}, "90 seconds", "The clock starts when you\nfirst touch a tile."},
-         {Balloon(tile_colour::GREY, '!'), "No word? Penalty",
-          "The slide is undone and you wait:\n4 seconds, then 6, then 8..."},
-         {{"star"}, "Star score", "Reach it to be in the top 10 %."},
-         {{"crown"}, "World rank", "From 100 points on you are ranked\nagainst all who played the board."}});
+    AddTopics(card,
+              {{{"timer"}, "90 seconds", "The clock starts when you\nfirst touch a tile."},
+               {Balloon(tile_colour::GREY, '!'), "No word? Penalty",
+                "The slide is undone, and you\nwait 4 seconds, then 6, then 8..."},
+               {{"star"}, "Star score", "Reach it to be in the top 10 %."},
+               {{"crown"}, "World rank", "From 100 points on, your place\namong all who played the board."}});
 }
 
 } // namespace
 
-void BuildTutorialPanels(MainMenu& menu) {
-    SceneObject& first = kit::DimmedModal(menu.Object(), "TutorialPanel1");
-    SceneObject& second = kit::DimmedModal(menu.Object(), "TutorialPanel2");
-    SceneObject& third = kit::DimmedModal(menu.Object(), "TutorialPanel3");
-    SceneObject& fourth = kit::DimmedModal(menu.Object(), "TutorialPanel4");
-    SceneObject& fifth = kit::DimmedModal(menu.Object(), "TutorialPanel5");
+void BuildTutorialPanels(SceneObject& title, MainMenu& menu) {
+    SceneObject& first = kit::Page(title, "TutorialPanel1");
+    SceneObject& second = kit::Page(title, "TutorialPanel2");
+    SceneObject& third = kit::Page(title, "TutorialPanel3");
+    SceneObject& fourth = kit::Page(title, "TutorialPanel4");
+    SceneObject& fifth = kit::Page(title, "TutorialPanel5");
 
     TeachSliding(BuildPage(first, 1, "Slide", Bind(menu, &MainMenu::ClickTutorial2)));
     TeachWords(BuildPage(second, 2, "Make words", kit::Swap(second, third)));

@@ -80,12 +80,18 @@ TEST_F(Round, TheOfferDoesNotCutAPenaltyShort) {
     EXPECT_NEAR(untilOffer + Settle(), 4, 2 * FRAMES);
 }
 
-TEST_F(Round, QuittingAtTheOfferStillSendsTheScore) {
-    Play(LevelWith({"AMB....L"}));
-    SlideRow(TOP, +1);
-    WaitForTheEnd();
-    GetGame().Quit();
-    EXPECT_THAT(Request(), testing::HasSubstr("&Score=8&"));
+TEST_F(Round, QuittingSendsTheScoreOnceTheClockHasRunOut) {
+    for (const State state : {State::Started, State::BuzzerTime, State::GameOver}) {
+        SignIn();
+        Play(LevelWith({"AMB....L"}));
+        SlideRow(TOP, +1);
+        WaitUntil([&] { return GetBoard().gameState == state; });
+        GetGame().Quit();
+        if (state == State::Started)
+            EXPECT_THAT(Http.Pending, IsEmpty());
+        else
+            EXPECT_THAT(Request(), testing::HasSubstr("&Score=8&"));
+    }
 }
 
 TEST_F(Round, TheNextBoardIsPlayableWhateverTheLastRoundLeftBehind) {
