@@ -3,6 +3,7 @@
 #include "backend/dealer.h"
 #include "measure.h"
 #include "platform/window.h"
+#include "server/app_instance.h"
 #include "support/windowed_game.h"
 
 #include <malloc.h>
@@ -93,6 +94,19 @@ void MeasureFrames() {
     Report("frame_vs_bare", Median(game.CascadeFrames) / Median(bare), "ratio");
 }
 
+void MeasureLongList() {
+    ShownGame game;
+    AppInstance::User.Results.resize(1000);
+    for (int board = 0; VarnoxResult & result : AppInstance::User.Results)
+        result = {++board, board + 200, board + 100, board};
+    Report("list_of_1000_opening", SecondsOf([&] { game.Tap("Boards played"); }) * 1e3, "ms");
+
+    game.MoveTo(game.Find("GameBoardRow").WorldPosition());
+    std::vector<double> frames(1000);
+    std::ranges::generate(frames, [&] { return SecondsOf([&] { game.Send(WheelTurn{-0.4f}); }); });
+    Report("list_of_1000_frame", Median(frames) * 1e3, "ms");
+}
+
 double SecondsToFirstFrame(const std::vector<std::string>& command) {
     setenv("LD_PRELOAD", FIRST_FRAME_PROBE, 1);
     const std::chrono::duration<double> launched = std::chrono::steady_clock::now().time_since_epoch();
@@ -154,6 +168,8 @@ int main(int count, char** arguments) {
         MeasureMemoryGrowth();
     if (isWanted("frames"))
         MeasureFrames();
+    if (isWanted("list"))
+        MeasureLongList();
     if (isWanted("memory"))
         MeasurePeakMemory(display);
 }

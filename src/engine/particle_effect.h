@@ -19,7 +19,6 @@ public:
     Colour StartColour = WHITE;
 
     void Play();
-    bool IsPlaying() const { return burst.has_value(); }
 
 private:
     struct Burst {

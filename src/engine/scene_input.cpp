@@ -45,7 +45,7 @@ void Scene::Select(Handle<Component> component) {
 
 void Scene::Tell(const SceneObject& object, const std::function<void(Component&)>& step) {
     // By index, because the step may add components.
-    for (std::size_t i = 0; i < object.components.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < object.components.size(); ++i) {
         if (object.components[i]->Enabled)
             step(*object.components[i]);
     }

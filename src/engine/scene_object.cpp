@@ -55,7 +55,7 @@ void SceneObject::RefreshShown() {
         StopRoutines();
 
     // By index, because the steps may add to both lists.
-    for (std::size_t i = 0; i < children.size(); ++i) // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < children.size(); ++i)
         children[i]->RefreshShown();
     for (std::size_t i = 0; i < components.size() && shown == isShown; ++i)
         shown ? components[i]->OnShown() : components[i]->OnHidden();

@@ -3,6 +3,7 @@
 #include "engine/pen.h"
 #include "engine/scene_object.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -43,6 +44,24 @@ class SlideIn : public Component {
         float& y = Object().Local.Position.y;
         y = y < -1 ? y * std::exp(-RATE * frameSeconds) : 0;
     }
+};
+
+/// Dims the whole screen: gradually, so that a box that is gone in a moment causes no flash.
+class Scrim : public Component {
+public:
+    explicit Scrim(Colour colour) : colour(colour) {}
+
+private:
+    static constexpr float FADE_SECONDS = 0.35f;
+
+    void OnShown() override { progress = 0; }
+    void OnFrame(float frameSeconds) override {
+        progress = std::min(1.0f, progress + frameSeconds / FADE_SECONDS);
+    }
+    void OnDraw(const Pen& pen) const override { pen.FillScreen(colour.Faded(progress * progress)); }
+
+    Colour colour;
+    float progress = 0;
 };
 
 /// For as long as its object is shown, another one goes on living but is not seen.

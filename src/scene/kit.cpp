@@ -47,7 +47,7 @@ SceneObject& Modal(SceneObject& parent, std::string name) {
 
 SceneObject& DimmedModal(SceneObject& parent, std::string name) {
     SceneObject& panel = Modal(parent, std::move(name));
-    panel.Add<Drawing>([](const Pen& pen) { pen.FillScreen(palette::SCRIM); });
+    panel.Add<Scrim>(palette::SCRIM);
     return panel;
 }
 

@@ -58,7 +58,7 @@ Grid Start() {
 
 Picture RowSlidBy(int cells) {
     Grid grid = Start();
-    std::ranges::rotate(grid[1], grid[1].end() - cells);
+    std::rotate(grid[1].begin(), grid[1].end() - cells, grid[1].end());
     return Show(grid, Cell{1 + cells, 1});
 }
 

@@ -44,7 +44,8 @@ inline std::optional<Move> FindWordSlide(const std::vector<std::string>& rows) {
     for (int row = 0; row < BOARD_ROWS; ++row) {
         for (const int cells : {1, 2, 3, 4, -1, -2, -3}) {
             std::vector<std::string> slid = rows;
-            std::ranges::rotate(slid[row], slid[row].begin() + (BOARD_COLUMNS - cells) % BOARD_COLUMNS);
+            std::string& line = slid[row];
+            std::rotate(line.begin(), line.begin() + (BOARD_COLUMNS - cells) % BOARD_COLUMNS, line.end());
             const glm::ivec2 from{cells > 0 ? 1 : BOARD_COLUMNS - 2, BOARD_ROWS - 1 - row};
             if (HoldsWord(slid))
                 return Move{from, from + glm::ivec2(cells, 0)};

@@ -86,6 +86,7 @@ std::vector<std::string> RankWords(const WordLevels& levels, const std::set<std:
     std::ranges::sort(ranks);
 
     std::vector<std::string> words;
+    words.reserve(ranks.size());
     for (const Rank& rank : ranks)
         words.push_back(rank.Word);
     return words;
