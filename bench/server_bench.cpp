@@ -52,9 +52,10 @@ void Populate(const std::filesystem::path& dataDir) {
     database.Transact([&] {
         for (int player = 0; player < MANY.Players; ++player) {
             const auto account = accounts.Create(fmt::format("Player {}", player), "", DeviceOf(player), 0);
-            for (const Crowd& crowd : {FEW, MANY})
+            for (const Crowd& crowd : {FEW, MANY}) {
                 if (player < crowd.Players && boards.Provide(crowd.Board))
                     results.Record(account, crowd.Board, ScoreOf(player, crowd));
+            }
         }
     });
 }

@@ -58,14 +58,16 @@ void Run(const Options& options) {
     // A mistake in the options is told before a window opens; the game's own server starts while it does.
     std::optional<CurlHttpClient> http;
     std::optional<LocalServer> localServer;
-    if (options.Server)
+    if (options.Server) {
         http.emplace(Connect(*options.Server));
-    else
+    } else {
         localServer.emplace(ProgramBesideThisOne("varnox-server"), options.DataDir / "server");
+    }
     Window window(options.WindowSize);
-    if (localServer)
+    if (localServer) {
         http.emplace(
             Connect({localServer->WaitForUrl(), localServer->KeyFile(), localServer->CertificateFile()}));
+    }
 
     MixerAudio audio;
     Game game;

@@ -25,9 +25,10 @@ glm::ivec2 ReadWindowSize(std::string_view text) {
     const auto pieces = Split(text, 'x');
     glm::ivec2 size{0};
     if (pieces.size() != 2 || !ReadNumbers(pieces, {&size.x, &size.y}) ||
-        size != glm::clamp(size, Window::SMALLEST, glm::ivec2(LARGEST_WINDOW)))
+        size != glm::clamp(size, Window::SMALLEST, glm::ivec2(LARGEST_WINDOW))) {
         throw std::runtime_error(fmt::format("--window takes WxH, from {0}x{1} to {2}x{2}",
                                              Window::SMALLEST.x, Window::SMALLEST.y, LARGEST_WINDOW));
+    }
     return size;
 }
 

@@ -65,16 +65,18 @@ void Accounts::ChargeUncommitted(AccountID account, const PowerUpCounts& uncommi
             .value();
     Charge(account, {Unpaid(uncommitted.Timers, paid.Timers), Unpaid(uncommitted.Darts, paid.Darts),
                      Unpaid(uncommitted.Scrambles, paid.Scrambles)});
-    if (paid != PowerUpCounts{})
+    if (paid != PowerUpCounts{}) {
         database.Run("UPDATE accounts SET paid_timers = 0, paid_darts = 0, paid_scrambles = 0 WHERE id = ?",
                      account);
+    }
 }
 
 void Accounts::Charge(AccountID account, const PowerUpCounts& counts) {
-    if (counts != PowerUpCounts{})
+    if (counts != PowerUpCounts{}) {
         database.Run("UPDATE accounts SET timers = max(0, timers - ?), darts = max(0, darts - ?), "
                      "scrambles = max(0, scrambles - ?) WHERE id = ?",
                      counts.Timers, counts.Darts, counts.Scrambles, account);
+    }
 }
 
 } // namespace varnox::backend

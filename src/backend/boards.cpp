@@ -44,9 +44,10 @@ int Boards::AtRandom(std::vector<int> played) const {
 
     // Draws a place among the boards not played, then steps over the played ones that come before it.
     int board = 1 + Random::Integer(0, count - static_cast<int>(played.size()));
-    for (const int skipped : played)
+    for (const int skipped : played) {
         if (skipped <= board)
             ++board;
+    }
     return board;
 }
 

@@ -66,9 +66,10 @@ void DataFolder::Lock() const {
     while (flock(descriptor.Number(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK)
             Fail("lock the data folder", path);
-        if (std::chrono::steady_clock::now() > deadline)
+        if (std::chrono::steady_clock::now() > deadline) {
             throw std::runtime_error(
                 fmt::format("another server is using the data folder {}", path.string()));
+        }
         std::this_thread::sleep_for(LOCK_RETRY);
     }
 }

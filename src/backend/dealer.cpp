@@ -15,16 +15,18 @@ namespace {
 static_assert(BOARD_COLUMNS * BOARD_ROWS == LevelReply::MOST_TILES);
 
 bool StartsWithWord(std::string_view letters) {
-    for (; letters.size() >= SHORTEST_WORD; letters.remove_suffix(1))
+    for (; letters.size() >= SHORTEST_WORD; letters.remove_suffix(1)) {
         if (WordList::IsWordValid(letters))
             return true;
+    }
     return false;
 }
 
 bool EndsWithWord(std::string_view letters) {
-    for (; letters.size() >= SHORTEST_WORD; letters.remove_prefix(1))
+    for (; letters.size() >= SHORTEST_WORD; letters.remove_prefix(1)) {
         if (WordList::IsWordValid(letters))
             return true;
+    }
     return false;
 }
 

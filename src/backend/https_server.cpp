@@ -43,13 +43,15 @@ asio::ssl::context MakeTlsContext(const TlsFiles& files) {
 
     beast::error_code error;
     tls.use_certificate_chain_file(files.Certificate, error);
-    if (error)
+    if (error) {
         throw std::runtime_error(
             fmt::format("cannot read a PEM certificate from {}", files.Certificate.string()));
+    }
     tls.use_private_key_file(files.PrivateKey, asio::ssl::context::pem, error);
-    if (error || SSL_CTX_check_private_key(tls.native_handle()) != 1)
+    if (error || SSL_CTX_check_private_key(tls.native_handle()) != 1) {
         throw std::runtime_error(
             fmt::format("cannot read the certificate's key from {}", files.PrivateKey.string()));
+    }
     return tls;
 }
 

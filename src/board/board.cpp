@@ -71,10 +71,11 @@ void Board::ClearLastRound() {
 
 void Board::EndDragAndDart() {
     for (const auto& child : Object().Children()) {
-        if (const auto tile = child->Get<Tile>())
+        if (const auto tile = child->Get<Tile>()) {
             tile->EndDrag();
-        else if (const auto dart = child->Get<Dart>())
+        } else if (const auto dart = child->Get<Dart>()) {
             dart->Withdraw();
+        }
     }
 }
 

@@ -20,10 +20,11 @@ constexpr float QUIET_SECONDS = 1.5f;
 } // namespace
 
 void Board::OnFrame(float frameSeconds) {
-    if (gameState == GameState::Started)
+    if (gameState == GameState::Started) {
         CountDown(frameSeconds);
-    else if (gameState == GameState::BuzzerTime)
+    } else if (gameState == GameState::BuzzerTime) {
         WaitForQuiet(frameSeconds);
+    }
 }
 
 void Board::CountDown(float frameSeconds) {
@@ -61,10 +62,11 @@ void Board::WaitForQuiet(float frameSeconds) {
 
     gameState = GameState::GameOver;
     EndDragAndDart();
-    if (timerButton->HasTimer())
+    if (timerButton->HasTimer()) {
         ShowOutOfTimeOffer();
-    else
+    } else {
         ShowGameOver();
+    }
 }
 
 } // namespace varnox

@@ -32,10 +32,11 @@ void Dart::OnFrame(float /*frameSeconds*/) {
         return;
 
     const Input& input = GetScene().Input;
-    if (input.IsTouchHeld())
+    if (input.IsTouchHeld()) {
         Aim();
-    else if (input.WasTouchReleased() && !Board->ProcessingBoard && Board->IsRunning() && !Disabled)
+    } else if (input.WasTouchReleased() && !Board->ProcessingBoard && Board->IsRunning() && !Disabled) {
         Throw();
+    }
 }
 
 void Dart::Aim() {
@@ -47,10 +48,11 @@ void Dart::Aim() {
 
 void Dart::Highlight(int column) {
     for (const auto& tile : Board->AllTiles) {
-        if (tile->X == column)
+        if (tile->X == column) {
             tile->MakeDartHighlight();
-        else if (tile->IsDartHighlight)
+        } else if (tile->IsDartHighlight) {
             tile->TurnOffDartHighlight();
+        }
     }
 }
 

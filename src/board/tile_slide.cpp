@@ -38,12 +38,13 @@ void Tile::OnDrag() {
         return;
 
     const Vec2 target = follow.Point(GetScene());
-    if (!IsDragDirectionSet)
+    if (!IsDragDirectionSet) {
         LockDirection(target - Vec2(X, Y));
-    else if (IsRowDrag)
+    } else if (IsRowDrag) {
         FollowAlongLine(target.x, X, Board->Width);
-    else
+    } else {
         FollowAlongLine(target.y, Y, Board->Height);
+    }
 }
 
 void Tile::LockDirection(Vec2 offset) {

@@ -18,12 +18,13 @@ std::string UrlEncode(std::string_view value) {
     std::string encoded;
     for (const char character : value) {
         const auto byte = static_cast<unsigned char>(character);
-        if (std::isalnum(byte) != 0 || character == '-' || character == '_' || character == '.')
+        if (std::isalnum(byte) != 0 || character == '-' || character == '_' || character == '.') {
             encoded += character;
-        else if (character == ' ')
+        } else if (character == ' ') {
             encoded += '+';
-        else
+        } else {
             encoded += fmt::format("%{:02x}", byte);
+        }
     }
     return encoded;
 }

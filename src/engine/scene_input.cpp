@@ -56,10 +56,11 @@ void Scene::DeliverInput() {
         if (const auto* wheel = std::get_if<WheelTurn>(&event)) {
             DeliverWheel(wheel->Notches);
         } else if (selected && IsWithinReach(selected->Object())) {
-            if (const auto* typed = std::get_if<TypedText>(&event))
+            if (const auto* typed = std::get_if<TypedText>(&event)) {
                 selected->OnText(typed->Text);
-            else
+            } else {
                 selected->OnKey(std::get<Key>(event));
+            }
         }
     }
     DeliverTouch();

@@ -20,10 +20,11 @@ public:
 
 private:
     void OnDraw(const Pen& pen) const override {
-        if (Picture.Compose)
+        if (Picture.Compose) {
             Picture.Compose(pen.Faded(Tint.A));
-        else
+        } else {
             pen.DrawPicture(Picture.Name, Rect::Centred(Size), Tint);
+        }
     }
 };
 

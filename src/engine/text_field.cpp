@@ -102,9 +102,10 @@ void TextField::OnDraw(const Pen& pen) const {
 
     const Pen clipped = pen.ClippedTo(bounds.Grown(caretSize.x));
     clipped.DrawText(Displayed(characters.size()), start, {style.Size, style.Ink, Align::Left});
-    if (IsSelected() && std::fmod(caretAge, BLINK_SECONDS) < BLINK_SECONDS / 2)
+    if (IsSelected() && std::fmod(caretAge, BLINK_SECONDS) < BLINK_SECONDS / 2) {
         clipped.FillBox(Rect::Around(start + Vec2(caretOffset + caretSize.x / 2, 0), caretSize), 0,
                         style.Ink);
+    }
 }
 
 } // namespace varnox

@@ -67,10 +67,11 @@ void GameOver::UpdateStats() {
 }
 
 void GameOver::AfterUpdateScore(const HttpRequest& request, const std::optional<HttpResponse>& response) {
-    if (Security::OpenReply(request, response))
+    if (Security::OpenReply(request, response)) {
         AppInstance::ResetUncommittedBonuses();
-    else
+    } else {
         LogFailedRequest(request);
+    }
 }
 
 void GameOver::ClickOK() {

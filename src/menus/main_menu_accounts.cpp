@@ -65,10 +65,11 @@ void MainMenu::AfterGetUser(const HttpRequest& request, const std::optional<Http
         ShowFailure(request, START_UP_FAILED);
     } else if (text->starts_with(UserRecord::PREFIX)) {
         AppInstance::ResetUncommittedBonuses();
-        if (UserRecord::Read(*text))
+        if (UserRecord::Read(*text)) {
             SignIn(*text);
-        else
+        } else {
             ShowFailure(request, START_UP_FAILED);
+        }
     } else if (text == reply::UNKNOWN_DEVICE_ID) {
         PanelLookup->LoginPanel->Hide();
         PanelLookup->WelcomeNewPlayerPanel->Show();

@@ -154,15 +154,17 @@ void CurlHttpClient::Poll() {
 
     int unused = 0;
     curl_multi_perform(multi.get(), &unused);
-    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &unused))
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &unused)) {
         for (Transfer& transfer : transfers)
             transfer.Hear(*message);
+    }
 
     // They leave the list first, because a callback may send the next request.
     std::list<Transfer> ended;
-    for (auto next = transfers.begin(); next != transfers.end();)
+    for (auto next = transfers.begin(); next != transfers.end();) {
         if (const auto transfer = next++; transfer->HasEnded())
             ended.splice(ended.end(), transfers, transfer);
+    }
     for (Transfer& transfer : ended)
         transfer.CallBack();
 }

@@ -29,10 +29,11 @@ std::string ContentsOf(const std::filesystem::path& file) {
 FileSettings::FileSettings(std::filesystem::path settingsFile) : file(std::move(settingsFile)) {
     if (!exists(file))
         return;
-    if (const std::optional<Values> stored = Read(ContentsOf(file)))
+    if (const std::optional<Values> stored = Read(ContentsOf(file))) {
         values = onDisk = *stored;
-    else
+    } else {
         PutAside();
+    }
 }
 
 void FileSettings::PutAside() const {

@@ -72,9 +72,10 @@ Typeface::Typeface()
 }
 
 void Typeface::SetSize(float size) {
-    if (std::exchange(currentSize, size) != size)
+    if (std::exchange(currentSize, size) != size) {
         TTF_SetFontSizeDPI(font.get(), static_cast<int>(size * POINTS_PER_PIXEL), DOTS_PER_INCH,
                            DOTS_PER_INCH);
+    }
 }
 
 Surface Typeface::Render(const std::string& text, SDL_Color colour, int stroke) {

@@ -17,9 +17,10 @@ const TextureCache::Entry* TextureCache::Find(const Key& key) {
 
 const TextureCache::Entry& TextureCache::Add(Key key, const Surface& surface, int middle) {
     Entry& entry = entries[std::move(key)];
-    if (surface)
+    if (surface) {
         entry = {Texture(SDL_CreateTextureFromSurface(&renderer, surface.get())), surface->w, surface->h,
                  middle};
+    }
     return entry;
 }
 

@@ -33,10 +33,11 @@ Vec2 CentreOf(Cell cell) {
 
 void DrawCell(const Pen& pen, Vec2 centre, char code) {
     const auto letter = static_cast<char>(std::toupper(code));
-    if (code == '*')
+    if (code == '*') {
         pen.DrawPicture("spark", Rect::Around(centre, Vec2(0.7f * CELL)), tile_colour::RED);
-    else if (code != ' ')
+    } else if (code != ' ') {
         DrawBalloon(pen, centre, CELL, letter == code ? tile_colour::BLUE : tile_colour::RED, letter);
+    }
 }
 
 Picture Show(const Grid& grid, std::optional<Cell> finger = {}) {

@@ -37,10 +37,11 @@ void AppInstance::Setup(std::string serverUrl) {
 
 void AppInstance::InitUncommittedBonuses() {
     UncommittedBonusString = Settings::Current().GetText(setting::UNCOMMITTED_BONUSES);
-    if (const auto counts = PowerUpCounts::Read(UncommittedBonusString))
+    if (const auto counts = PowerUpCounts::Read(UncommittedBonusString)) {
         SetUncommittedCounts(*counts);
-    else
+    } else {
         ResetUncommittedBonuses();
+    }
 }
 
 void AppInstance::ResetUncommittedBonuses() {

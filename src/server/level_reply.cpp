@@ -62,9 +62,10 @@ bool ReadDistribution(std::string_view field, ScoreTable& scores) {
 
 std::string WriteDistribution(const ScoreTable& scores) {
     std::array<int, DISTRIBUTION_ITEMS> players{};
-    for (int item = 0; item < DISTRIBUTION_ITEMS; ++item)
+    for (int item = 0; item < DISTRIBUTION_ITEMS; ++item) {
         if (const auto entry = scores.find(TableKeyOfItem(item)); entry != scores.end())
             players[item] = entry->second;
+    }
     return fmt::to_string(fmt::join(players, ","));
 }
 

@@ -55,9 +55,10 @@ std::string DecodeWide(std::string_view bytes, const WideEncoding& encoding) {
     std::string text;
     for (std::size_t i = 0; i < units.size(); ++i) {
         char32_t character = units[i];
-        if (hasPairs && IsLead(character) && i + 1 < units.size() && IsTrail(units[i + 1]))
+        if (hasPairs && IsLead(character) && i + 1 < units.size() && IsTrail(units[i + 1])) {
             character = FIRST_PAIRED_CHARACTER + (character - FIRST_LEAD_SURROGATE) * SURROGATES_OF_A_KIND +
                         (units[++i] - FIRST_TRAIL_SURROGATE);
+        }
         if (IsLead(character) || IsTrail(character) || character > LAST_CHARACTER)
             character = REPLACEMENT_CHARACTER;
         utf8::append(character, std::back_inserter(text));
@@ -74,9 +75,10 @@ std::string DecodeUtf8(std::string_view bytes) {
 } // namespace
 
 std::string DecodeText(std::string_view bytes) {
-    for (const WideEncoding& encoding : WIDE_ENCODINGS)
+    for (const WideEncoding& encoding : WIDE_ENCODINGS) {
         if (bytes.starts_with(encoding.Mark))
             return DecodeWide(bytes.substr(encoding.Mark.size()), encoding);
+    }
     return DecodeUtf8(bytes.substr(bytes.starts_with(UTF8_MARK) ? UTF8_MARK.size() : 0));
 }
 

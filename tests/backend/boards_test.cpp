@@ -17,10 +17,12 @@ using testing::ElementsAre;
 
 std::vector<std::string> RowsAndColumnsOf(const std::vector<std::string>& codes) {
     std::vector<std::string> lines(BOARD_ROWS + BOARD_COLUMNS);
-    for (int x = 0; x < BOARD_COLUMNS; ++x)
-        for (int y = BOARD_ROWS - 1; y >= 0; --y)
+    for (int x = 0; x < BOARD_COLUMNS; ++x) {
+        for (int y = BOARD_ROWS - 1; y >= 0; --y) {
             for (const int line : {y, BOARD_ROWS + x})
                 lines[line] += codes.at(x * BOARD_ROWS + y).front();
+        }
+    }
     return lines;
 }
 
@@ -29,10 +31,12 @@ TEST(Dealer, LeavesNoWordStandingAndDealsEveryKindOfTile) {
     std::set<TileKind> kinds;
     for (int board = 0; board < 100; ++board) {
         const auto codes = DealBoard();
-        for (const std::string& line : RowsAndColumnsOf(codes))
-            for (std::size_t start = 0; start < line.size(); ++start)
+        for (const std::string& line : RowsAndColumnsOf(codes)) {
+            for (std::size_t start = 0; start < line.size(); ++start) {
                 for (std::size_t length = SHORTEST_WORD; start + length <= line.size(); ++length)
                     ASSERT_FALSE(WordList::IsWordValid(line.substr(start, length))) << line;
+            }
+        }
         for (const std::string& text : codes) {
             const TileCode code = TileCode::Read(text).value();
             kinds.insert(KindOfCodedTile(code.Letter, code.IsTimerTile, code.IsDartCollect));

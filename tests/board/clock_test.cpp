@@ -87,10 +87,11 @@ TEST_F(Round, QuittingSendsTheScoreOnceTheClockHasRunOut) {
         SlideRow(TOP, +1);
         WaitUntil([&] { return GetBoard().gameState == state; });
         GetGame().Quit();
-        if (state == State::Started)
+        if (state == State::Started) {
             EXPECT_THAT(Http.Pending, IsEmpty());
-        else
+        } else {
             EXPECT_THAT(Request(), testing::HasSubstr("&Score=8&"));
+        }
     }
 }
 

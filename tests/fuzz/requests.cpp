@@ -32,9 +32,10 @@ bool IsSoundLevel(std::string_view text) {
 
 bool IsSound(std::string_view text) {
     for (const auto fixed : {reply::ERROR_MARKER, reply::SCORE_RECORDED, reply::UNKNOWN_DEVICE_ID,
-                             reply::DUPLICATE_USER, reply::UNKNOWN_USER})
+                             reply::DUPLICATE_USER, reply::UNKNOWN_USER}) {
         if (text == fixed)
             return true;
+    }
     return !Contains(text, reply::ERROR_MARKER) && (IsSoundRecord(text) || IsSoundLevel(text));
 }
 

@@ -63,16 +63,17 @@ void RandomPlayer::Act() {
     const Board& board = GetBoard();
     const bool isAroundBuzzer =
         board.gameState == State::BuzzerTime || (board.IsRunning() && board.SecondsLeft < 1);
-    if (OneIn(isAroundBuzzer ? 2 : 5 * mood.PowerUpOdds))
+    if (OneIn(isAroundBuzzer ? 2 : 5 * mood.PowerUpOdds)) {
         UseSomePowerUp();
-    else if (OneIn(mood.SlideOdds))
+    } else if (OneIn(mood.SlideOdds)) {
         Fidget();
-    else if (OneIn(mood.SlideOdds))
+    } else if (OneIn(mood.SlideOdds)) {
         SlideSomething();
-    else if (OneIn(2))
+    } else if (OneIn(2)) {
         TapSomeButton();
-    else
+    } else {
         Frame(0);
+    }
 }
 
 /// Several events in one frame, in any order, sensible or not.
@@ -128,12 +129,13 @@ void RandomPlayer::SlideSomething() {
 void RandomPlayer::ServeSomeRequest() {
     const int index = Below(static_cast<int>(Http.Pending.size()));
     const std::string reply = Request(index).starts_with(GetLevelRequest::PATH) ? SomeLevel() : "OK";
-    if (OneIn(10))
+    if (OneIn(10)) {
         Http.Pending.erase(Http.Pending.begin() + index);
-    else if (OneIn(10))
+    } else if (OneIn(10)) {
         Fail(static_cast<TransferState>(Below(8)), index);
-    else
+    } else {
         Reply(OneIn(4) ? Damaged(reply) : reply, index);
+    }
 }
 
 std::string RandomPlayer::SomeLevel() {
@@ -188,12 +190,13 @@ void RandomPlayer::CheckCounts() {
             "no count falls below 0");
 
     const int before = std::exchange(lastScore, board.GetScore());
-    if (board.gameState == State::PreGameScreen)
+    if (board.gameState == State::PreGameScreen) {
         Require(lastScore == 0, "a board scores nothing before it is played");
-    else if (user.TotalGames == lastGames && Panels().GameOverPanel->IsShown())
+    } else if (user.TotalGames == lastGames && Panels().GameOverPanel->IsShown()) {
         Require(lastScore == before, "the score that was sent is final");
-    else
+    } else {
         Require(lastScore >= before, "the score never falls within a round");
+    }
 }
 
 void RandomPlayer::CheckTiles() {

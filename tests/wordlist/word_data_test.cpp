@@ -53,9 +53,10 @@ protected:
 
     static std::string AllSlotsAsLines() {
         std::string lines;
-        for (char initial = 'A'; initial <= 'Z'; ++initial)
+        for (char initial = 'A'; initial <= 'Z'; ++initial) {
             for (const WordSlot& slot : WordList::ListOf(initial))
                 lines.append(slot.Text()).push_back('\n');
+        }
         return lines;
     }
 };

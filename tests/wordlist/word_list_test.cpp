@@ -24,15 +24,18 @@ TEST(WordLookup, FindsNothingBeforeTheFill) {
 TEST(WordLookup, FindsEveryStoredWordAndNoNearMiss) {
     WordList::InitWordList();
     std::set<std::string> words;
-    for (char initial = 'A'; initial <= 'Z'; ++initial)
-        for (const WordSlot& slot : WordList::ListOf(initial))
+    for (char initial = 'A'; initial <= 'Z'; ++initial) {
+        for (const WordSlot& slot : WordList::ListOf(initial)) {
             if (!slot.IsEmpty())
                 words.emplace(slot.Text());
+        }
+    }
     ASSERT_EQ(words.size(), 27'761U);
 
-    for (const std::string& word : words)
+    for (const std::string& word : words) {
         for (const std::string& text : {word, word + 'S', word.substr(0, word.size() - 1)})
             ASSERT_EQ(WordList::IsWordValid(text), words.contains(text)) << text;
+    }
 }
 
 TEST(WordLookup, TakesTheTextExactlyAsItIs) {

@@ -55,9 +55,10 @@ double FrequencyOf(std::string_view note) {
         const int shift = (accidental == "#") - (accidental == "b");
         const int octave = note.back() - '0';
         if (letter != std::string_view::npos && (accidental.empty() || shift != 0) && octave >= 0 &&
-            octave <= 9)
+            octave <= 9) {
             return A4_HERTZ *
                    std::exp2((octave * 12 + static_cast<int>(letter) + shift - A4_SEMITONES) / 12.0);
+        }
     }
     Fail("'{}' is not a note", note);
 }

@@ -13,9 +13,10 @@ namespace {
 std::string MakeAllLists(const std::filesystem::path& scowlFolder, const std::filesystem::path& dataFolder) {
     const auto rankedWords = RankWords(ReadScowl(scowlFolder), ReadLeftOutWords(dataFolder));
     std::string lines;
-    for (const ListPlan& plan : LIST_PLANS)
+    for (const ListPlan& plan : LIST_PLANS) {
         for (const std::string& slot : MakeList(plan, rankedWords))
             lines += slot + '\n';
+    }
     return lines;
 }
 

@@ -75,14 +75,16 @@ Rank RankOf(const std::string& word, const WordLevels& usable) {
 
 std::vector<std::string> RankWords(const WordLevels& levels, const std::set<std::string>& leftOut) {
     WordLevels usable;
-    for (const auto& [word, level] : levels)
+    for (const auto& [word, level] : levels) {
         if (level <= RAREST_LEVEL && word.size() >= SHORTEST_STEM && !leftOut.contains(word))
             usable.emplace(word, level);
+    }
 
     std::vector<Rank> ranks;
-    for (const auto& [word, level] : usable)
+    for (const auto& [word, level] : usable) {
         if (word.size() >= SHORTEST_WORD && word.size() <= LONGEST_WORD)
             ranks.push_back(RankOf(word, usable));
+    }
     std::ranges::sort(ranks);
 
     std::vector<std::string> words;

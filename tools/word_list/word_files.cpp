@@ -35,9 +35,10 @@ bool IsAllBetween(std::string_view text, char first, char last) {
 
 std::vector<std::string> ReadUpperCaseWords(const std::filesystem::path& file) {
     auto words = ReadEntries(file);
-    for (const std::string& word : words)
+    for (const std::string& word : words) {
         if (!IsAllBetween(word, 'A', 'Z'))
             throw std::runtime_error(fmt::format("{}: {} is not all capitals", file.string(), word));
+    }
     return words;
 }
 
