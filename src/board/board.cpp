@@ -60,6 +60,7 @@ void Board::ClearLastRound() {
     EndDragAndDart();
     SetEndRoundWarning(false);
     PowerUpDisplay->ScrambleButton->Object().StopRoutines();
+    PowerUpDisplay->ScrambleButton->IsUnderWay = false;
     Object().StopRoutines();
     for (const auto& child : Object().Children()) {
         child->StopAnimations();

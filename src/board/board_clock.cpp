@@ -2,6 +2,8 @@
 
 #include "board/board.h"
 
+#include "board/power_up_display.h"
+#include "board/scramble_button.h"
 #include "board/timer_button.h"
 #include "engine/label.h"
 #include "engine/sound_source.h"
@@ -54,7 +56,8 @@ void Board::SetEndRoundWarning(bool on) {
 }
 
 void Board::WaitForQuiet(float frameSeconds) {
-    if (TilesMovingToScore != 0)
+    // The score update must know of all points, and of a scramble that is about to be spent.
+    if (TilesMovingToScore != 0 || PowerUpDisplay->ScrambleButton->IsUnderWay)
         return;
     BuzzerTimeWithoutMatch += frameSeconds;
     if (BuzzerTimeWithoutMatch <= QUIET_SECONDS)

@@ -45,8 +45,10 @@ Routine ScrambleButton::ScrambleBoard() {
     // Taken before the wait, or a slide, a dart or a second scramble could begin within it.
     BoardLock lock(*Board);
     ScrambleSound->Play();
+    IsUnderWay = true;
     co_await Seconds(WIND_UP_SECONDS);
 
+    IsUnderWay = false;
     SpendSavedPowerUp(AppInstance::User.Scrambles, AppInstance::UncommittedScrambles);
     UsedSavedScramble = true;
     PowerUpDisplay->UpdateDisplay();

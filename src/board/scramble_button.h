@@ -17,6 +17,8 @@ public:
     Handle<SoundSource> ScrambleSound;
 
     bool UsedSavedScramble = false;
+    /// From the press until the scramble is spent.
+    bool IsUnderWay = false;
 
     bool HasScramble() const;
 

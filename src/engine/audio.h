@@ -19,7 +19,7 @@ struct AudioConfiguration {
     int SampleRate = 0;
     /// How many sounds are heard at once.
     int RealVoices = 0;
-    /// How many may be asked for at once; those beyond the real voices are silent.
+    /// How many sounds the game expects to ask for at once. Those beyond the real voices are silent.
     int VirtualVoices = 0;
 
     bool operator==(const AudioConfiguration&) const = default;

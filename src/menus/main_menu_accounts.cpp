@@ -106,6 +106,7 @@ void MainMenu::AfterCreateAccount(const HttpRequest& request, const std::optiona
     if (HandleAccountReply(request, response) == reply::DUPLICATE_USER) {
         PanelLookup->ShowMessage("This name has already been taken");
         PanelLookup->CreateAccountPanel->Show();
+        txtCreateUserName->Select();
     }
 }
 

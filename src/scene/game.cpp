@@ -10,6 +10,8 @@
 namespace varnox {
 namespace {
 
+constexpr float FAST_FORWARD_SECONDS = 0.05f;
+
 void BuildPleaseWaitBox(SceneObject& parent, PanelLookups& panels) {
     SceneObject& panel = kit::DimmedModal(parent, "LoginPanel");
     panels.LoginPanel = panel;
@@ -51,8 +53,11 @@ PanelLookups& Game::Panels() const {
 }
 
 void Game::Quit() {
+    // Words that were found before the buzzer have yet to bring in their points.
     Board& board = *panels->BoardRef;
-    if (board.gameState == Board::GameState::BuzzerTime || panels->IsGameOverPanel->IsShown())
+    while (board.gameState == Board::GameState::BuzzerTime)
+        Step(FAST_FORWARD_SECONDS);
+    if (panels->IsGameOverPanel->IsShown())
         board.ClickEndGame();
     Root().Hide();
 }

@@ -38,16 +38,18 @@ void BuildGameOverPanel(SceneObject& parent, Board& board) {
     gameOver.ScrambleButton = board.PowerUpDisplay->ScrambleButton;
     board.gameOverScript = gameOver;
 
-    SceneObject& card = kit::Dialog(panel, 850);
-    kit::Heading(card, "Round over", 104);
-    SceneObject& table = kit::Place(card, "Values", {0, 392});
+    // Tall enough that OK lies below the offer's buttons, or a double click on those would skip the results.
+    SceneObject& card = kit::Dialog(panel, 1120);
+    kit::Icon(card, "icon", {0, 180}, 220);
+    kit::Heading(card, "Round over", 370);
+    SceneObject& table = kit::Place(card, "Values", {0, 662});
     kit::Plate(table, {0, -VALUE_ROW_HEIGHT / 2}, {780, VALUE_ROW_HEIGHT}, palette::PALE_GOLD);
     Label& captions = kit::Text(table, "Board\nScore\nPrevious best\nWorld rank", {-350, 0},
                                 {48, palette::CAPTION, Align::Left}, 380);
     gameOver.txtValues = kit::Value(table, "", {350, 0}, Align::Right, 300, 58);
     captions.LineHeight = VALUE_ROW_HEIGHT;
     gameOver.txtValues->LineHeight = VALUE_ROW_HEIGHT;
-    kit::MainButton(card, "OK", 720, Bind(gameOver, &GameOver::ClickOK));
+    kit::MainButton(card, "OK", 990, Bind(gameOver, &GameOver::ClickOK));
 }
 
 } // namespace

@@ -85,6 +85,7 @@ TEST_F(Round, QuittingSendsTheScoreOnceTheClockHasRunOut) {
         SignIn();
         Play(LevelWith({"AMB....L"}));
         SlideRow(TOP, +1);
+        RunDownTo(0.1f);
         WaitUntil([&] { return GetBoard().gameState == state; });
         GetGame().Quit();
         if (state == State::Started) {

@@ -150,6 +150,20 @@ TEST_F(PowerUps, TheScrambleShufflesTheSameTilesOnceAndNothingGetsInBefore) {
     EXPECT_EQ(GetBoard().FailCount, 0);
 }
 
+TEST_F(PowerUps, AScrambleAtTheLastMomentIsInTheScoreUpdate) {
+    FinishRound();
+    Reply("OK");
+    Tap("OK");
+    // With the last round's quiet time carried over, this one could end within the scramble's wait.
+    Play(LevelWith());
+    StartClock();
+    Tap("TimerButton");
+    Tap("ScrambleButton");
+    RunDownTo(0);
+    WaitForTheEnd();
+    EXPECT_THAT(Request(), testing::HasSubstr("&Data=1|0|1|0&"));
+}
+
 TEST_F(PowerUps, SpendsThatTheServerDidNotConfirmTravelWithTheNextBoard) {
     StartClock();
     Tap("TimerButton");

@@ -153,7 +153,6 @@ TEST_F(Accounts, ATakenNameBringsTheFormBackAsItWas) {
     Reply("DUPLICATE_USER");
     EXPECT_EQ(Message(), "This name has already been taken");
     Tap("OK");
-    Tap("Name");
     Type("b");
     Tap("Create");
     EXPECT_EQ(Request(), "/CreateAccount Name=Bob&Password=pw&DeviceID=mine");

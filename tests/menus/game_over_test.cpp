@@ -28,6 +28,19 @@ TEST_F(RoundOver, TheRoundIsShownSentAndCountedInTheMenu) {
     EXPECT_THAT(Speakers.Unstopped, ElementsAre(testing::Pair(testing::_, "menu_tune")));
 }
 
+TEST_F(RoundOver, ADoubleClickOnTheOfferDoesNotSkipTheResults) {
+    Play(LevelWith());
+    StartClock();
+    WaitForTheEnd();
+    Wait(1);
+    const Vec3 button = Find("End the round").WorldPosition();
+    for (int click = 0; click < 3; ++click) {
+        Tap(button);
+        Wait(0.1f);
+    }
+    EXPECT_TRUE(IsShown("GameOverPanel"));
+}
+
 TEST_F(RoundOver, TheBoardsResultOnlyRises) {
     const std::pair<std::string, std::vector<VarnoxResult>> cases[] = {
         {"", {{42, 30, 20, 8}}},
