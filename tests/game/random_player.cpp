@@ -100,10 +100,10 @@ void RandomPlayer::TapSomeButton() {
 }
 
 void RandomPlayer::UseSomePowerUp() {
+    Release();
     const std::string_view name = POWER_UPS.at(Below(POWER_UPS.size()));
     if (!IsShown(name) || (name == "TimerButton" && mood.SavesTimerForTheOffer))
         return;
-    Release();
     Press(Find(name).WorldPosition());
     Seen.Darts += GetBoard().IsBoardInDartMode ? 1 : 0;
     if (OneIn(2))
