@@ -12,6 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Designated initialisers leave fields out on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# A routine that starts its own successor is no recursion, though clang takes it for one.
+add_compile_options(-Wno-infinite-recursion)
 # g++ 12 sees uninitialised values in std::variant and std::optional where there are none.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 add_compile_definitions(VARNOX_VERSION="${PROJECT_VERSION}")
