@@ -3,9 +3,9 @@
 #include "backend/accounts.h"
 #include "backend/boards.h"
 #include "backend/results.h"
+#include "link/deployment.h"
+#include "link/requests.h"
 #include "measure.h"
-#include "server/deployment.h"
-#include "server/requests.h"
 #include "support/linked_server.h"
 #include "support/temporary_folder.h"
 

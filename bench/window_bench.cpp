@@ -1,9 +1,9 @@
 // The game in a window of 540 x 960, drawn without a GPU: its frames, its start and its memory.
 
 #include "backend/dealer.h"
+#include "link/app_instance.h"
 #include "measure.h"
 #include "platform/window.h"
-#include "server/app_instance.h"
 #include "support/windowed_game.h"
 
 #include <malloc.h>

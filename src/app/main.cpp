@@ -1,15 +1,15 @@
 #include "app/frame_clock.h"
 #include "app/options.h"
 #include "engine/log.h"
+#include "link/app_instance.h"
+#include "link/key_file.h"
+#include "link/requests.h"
 #include "platform/curl_http_client.h"
 #include "platform/file_settings.h"
 #include "platform/local_server.h"
 #include "platform/mixer_audio.h"
 #include "platform/window.h"
 #include "scene/game.h"
-#include "server/app_instance.h"
-#include "server/key_file.h"
-#include "server/requests.h"
 
 #include <fmt/format.h>
 

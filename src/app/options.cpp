@@ -1,7 +1,7 @@
 #include "app/options.h"
 
+#include "link/text_fields.h"
 #include "platform/window.h"
-#include "server/text_fields.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>

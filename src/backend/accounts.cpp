@@ -1,7 +1,7 @@
 #include "backend/accounts.h"
 
 #include "engine/random.h"
-#include "server/account_rules.h"
+#include "link/account_rules.h"
 
 namespace varnox::backend {
 namespace {

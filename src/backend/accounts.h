@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/database.h"
-#include "server/power_up_counts.h"
-#include "server/varnox_user.h"
+#include "link/power_up_counts.h"
+#include "link/varnox_user.h"
 
 #include <cstdint>
 #include <optional>

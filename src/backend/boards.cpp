@@ -2,7 +2,7 @@
 
 #include "backend/dealer.h"
 #include "engine/random.h"
-#include "server/text_fields.h"
+#include "link/text_fields.h"
 
 #include <fmt/format.h>
 

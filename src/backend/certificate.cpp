@@ -2,7 +2,7 @@
 
 #include "engine/owned.h"
 #include "engine/random.h"
-#include "server/bytes.h"
+#include "link/bytes.h"
 
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>

@@ -2,8 +2,8 @@
 
 #include "backend/certificate.h"
 #include "engine/random.h"
+#include "link/deployment.h"
 #include "platform/durable_file.h"
-#include "server/deployment.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>

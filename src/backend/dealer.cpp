@@ -3,7 +3,7 @@
 #include "board/board_size.h"
 #include "board/letter_functions.h"
 #include "board/tile_kind.h"
-#include "server/level_reply.h"
+#include "link/level_reply.h"
 #include "wordlist/word_list.h"
 
 #include <array>

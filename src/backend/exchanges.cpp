@@ -2,8 +2,8 @@
 
 #include "engine/http.h"
 #include "engine/log.h"
-#include "server/account_rules.h"
-#include "server/security.h"
+#include "link/account_rules.h"
+#include "link/security.h"
 
 #include <fmt/format.h>
 

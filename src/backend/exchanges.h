@@ -5,7 +5,7 @@
 #include "backend/database.h"
 #include "backend/results.h"
 #include "backend/rules.h"
-#include "server/requests.h"
+#include "link/requests.h"
 
 #include <optional>
 #include <string>

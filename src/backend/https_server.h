@@ -2,7 +2,7 @@
 
 #include "backend/data_folder.h"
 #include "backend/exchanges.h"
-#include "server/host_and_port.h"
+#include "link/host_and_port.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "backend/https_server.h"
 #include "backend/options.h"
 #include "engine/log.h"
-#include "server/deployment.h"
-#include "server/key_file.h"
+#include "link/deployment.h"
+#include "link/key_file.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>

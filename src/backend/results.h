@@ -2,7 +2,7 @@
 
 #include "backend/accounts.h"
 #include "backend/database.h"
-#include "server/level_reply.h"
+#include "link/level_reply.h"
 
 #include <deque>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "engine/audio.h"
 #include "engine/http.h"
 #include "engine/scene_object.h"
-#include "server/score_table.h"
+#include "link/score_table.h"
 
 #include <optional>
 #include <string>

@@ -7,11 +7,11 @@
 #include "board/score_bar_script.h"
 #include "engine/label.h"
 #include "engine/log.h"
-#include "server/app_instance.h"
-#include "server/exchange.h"
-#include "server/level_reply.h"
-#include "server/requests.h"
-#include "server/security.h"
+#include "link/app_instance.h"
+#include "link/exchange.h"
+#include "link/level_reply.h"
+#include "link/requests.h"
+#include "link/security.h"
 
 namespace varnox {
 

@@ -6,7 +6,7 @@
 #include "board/timer_button.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "server/app_instance.h"
+#include "link/app_instance.h"
 
 namespace varnox {
 namespace {

@@ -1,8 +1,8 @@
 #include "board/ranked_score_rectangle.h"
 
 #include "engine/label.h"
-#include "server/app_instance.h"
-#include "server/text_fields.h"
+#include "link/app_instance.h"
+#include "link/text_fields.h"
 
 #include <fmt/format.h>
 

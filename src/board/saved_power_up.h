@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/app_instance.h"
+#include "link/app_instance.h"
 
 namespace varnox {
 

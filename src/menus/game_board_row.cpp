@@ -4,9 +4,9 @@
 #include "engine/label.h"
 #include "engine/sound_source.h"
 #include "engine/sprite.h"
+#include "link/varnox_user.h"
 #include "menus/main_menu.h"
 #include "menus/panel_lookups.h"
-#include "server/varnox_user.h"
 
 namespace varnox {
 namespace {

@@ -1,9 +1,9 @@
 #include "menus/game_list_panel.h"
 
 #include "engine/scene.h"
+#include "link/app_instance.h"
 #include "menus/game_board_row.h"
 #include "menus/shared_functions.h"
-#include "server/app_instance.h"
 
 namespace varnox {
 

@@ -8,14 +8,14 @@
 #include "board/timer_button.h"
 #include "engine/label.h"
 #include "engine/sound_source.h"
+#include "link/app_instance.h"
+#include "link/exchange.h"
+#include "link/requests.h"
+#include "link/security.h"
 #include "menus/main_menu.h"
 #include "menus/panel_lookups.h"
 #include "menus/shared_functions.h"
 #include "menus/title_letter_spawner.h"
-#include "server/app_instance.h"
-#include "server/exchange.h"
-#include "server/requests.h"
-#include "server/security.h"
 
 #include <algorithm>
 

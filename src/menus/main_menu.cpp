@@ -4,11 +4,11 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/sound_source.h"
+#include "link/app_instance.h"
+#include "link/requests.h"
 #include "menus/flipping_image.h"
 #include "menus/game_list_panel.h"
 #include "menus/panel_lookups.h"
-#include "server/app_instance.h"
-#include "server/requests.h"
 
 #include <fmt/format.h>
 

@@ -6,12 +6,12 @@
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/text_field.h"
+#include "link/account_rules.h"
+#include "link/app_instance.h"
+#include "link/exchange.h"
+#include "link/requests.h"
+#include "link/security.h"
 #include "menus/panel_lookups.h"
-#include "server/account_rules.h"
-#include "server/app_instance.h"
-#include "server/exchange.h"
-#include "server/requests.h"
-#include "server/security.h"
 #include "wordlist/word_list.h"
 
 namespace varnox {

@@ -1,6 +1,6 @@
 #include "platform/local_server.h"
 
-#include "server/deployment.h"
+#include "link/deployment.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,9 +1,9 @@
+#include "link/account_rules.h"
 #include "menus/main_menu.h"
 #include "menus/panel_lookups.h"
 #include "scene/effects.h"
 #include "scene/kit.h"
 #include "scene/screens.h"
-#include "server/account_rules.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
 #include "board/board.h"
 #include "board/ranked_score_rectangle.h"
+#include "link/level_reply.h"
 #include "menus/game_over.h"
 #include "menus/panel_lookups.h"
 #include "scene/effects.h"
 #include "scene/kit.h"
 #include "scene/screens.h"
-#include "server/level_reply.h"
 
 namespace varnox {
 namespace {

@@ -1,5 +1,5 @@
-#include "server/level_reply.h"
-#include "server/requests.h"
+#include "link/level_reply.h"
+#include "link/requests.h"
 #include "support/command_line.h"
 #include "support/linked_server.h"
 #include "support/temporary_folder.h"

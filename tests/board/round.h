@@ -3,7 +3,7 @@
 #include "board/tile_colours.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "server/app_instance.h"
+#include "link/app_instance.h"
 #include "support/headless_game.h"
 
 #include <gmock/gmock.h>

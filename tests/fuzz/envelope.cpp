@@ -1,6 +1,6 @@
 #include "fuzz/fuzz_target.h"
-#include "server/base64.h"
-#include "server/security.h"
+#include "link/base64.h"
+#include "link/security.h"
 #include "support/test_key.h"
 
 #include <utf8.h>

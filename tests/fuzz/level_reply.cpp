@@ -1,4 +1,4 @@
-#include "server/level_reply.h"
+#include "link/level_reply.h"
 #include "fuzz/fuzz_target.h"
 
 namespace varnox::test {

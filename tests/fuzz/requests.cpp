@@ -1,6 +1,6 @@
 #include "engine/random.h"
 #include "fuzz/fuzz_target.h"
-#include "server/text_fields.h"
+#include "link/text_fields.h"
 #include "support/fake_services.h"
 #include "support/offline_server.h"
 

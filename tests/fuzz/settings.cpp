@@ -1,7 +1,7 @@
 #include "fuzz/fuzz_target.h"
+#include "link/app_instance.h"
+#include "link/power_up_counts.h"
 #include "platform/file_settings.h"
-#include "server/app_instance.h"
-#include "server/power_up_counts.h"
 #include "support/fake_services.h"
 
 namespace varnox::test {

@@ -1,6 +1,6 @@
 #include "fuzz/fuzz_target.h"
-#include "server/account_rules.h"
-#include "server/varnox_user.h"
+#include "link/account_rules.h"
+#include "link/varnox_user.h"
 
 namespace varnox::test {
 

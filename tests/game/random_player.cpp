@@ -1,8 +1,8 @@
 #include "game/random_player.h"
 
 #include "board/letter_functions.h"
-#include "server/app_instance.h"
-#include "server/requests.h"
+#include "link/app_instance.h"
+#include "link/requests.h"
 #include "support/word_finder.h"
 
 #include <fmt/format.h>

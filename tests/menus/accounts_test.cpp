@@ -1,6 +1,6 @@
 #include "engine/label.h"
 #include "engine/text_field.h"
-#include "server/app_instance.h"
+#include "link/app_instance.h"
 #include "support/headless_game.h"
 
 #include <gmock/gmock.h>

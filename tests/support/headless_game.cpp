@@ -2,9 +2,9 @@
 
 #include "board/board_size.h"
 #include "engine/random.h"
-#include "server/app_instance.h"
-#include "server/requests.h"
-#include "server/security.h"
+#include "link/app_instance.h"
+#include "link/requests.h"
+#include "link/security.h"
 
 #include <cctype>
 

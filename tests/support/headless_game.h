@@ -2,9 +2,9 @@
 
 #include "board/board.h"
 #include "board/tile.h"
+#include "link/level_reply.h"
 #include "menus/panel_lookups.h"
 #include "scene/game.h"
-#include "server/level_reply.h"
 #include "support/fake_services.h"
 #include "support/hands.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "link/app_instance.h"
+#include "link/exchange.h"
+#include "link/key_file.h"
+#include "link/security.h"
 #include "platform/curl_http_client.h"
 #include "platform/local_server.h"
-#include "server/app_instance.h"
-#include "server/exchange.h"
-#include "server/key_file.h"
-#include "server/security.h"
 
 namespace varnox::test {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/exchanges.h"
-#include "server/exchange.h"
-#include "server/security.h"
+#include "link/exchange.h"
+#include "link/security.h"
 #include "support/test_key.h"
 
 namespace varnox::test {

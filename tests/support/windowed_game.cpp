@@ -1,9 +1,9 @@
 #include "support/windowed_game.h"
 
+#include "link/deployment.h"
+#include "link/requests.h"
+#include "link/text_fields.h"
 #include "scene/canvas.h"
-#include "server/deployment.h"
-#include "server/requests.h"
-#include "server/text_fields.h"
 #include "support/sketchpad.h"
 
 #include <SQLiteCpp/Database.h>

@@ -1,7 +1,7 @@
-#include "server/security.h"
+#include "link/security.h"
 
-#include "server/base64.h"
-#include "server/key_file.h"
+#include "link/base64.h"
+#include "link/key_file.h"
 #include "support/temporary_folder.h"
 #include "support/test_key.h"
 

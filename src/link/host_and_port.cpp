@@ -1,6 +1,6 @@
-#include "server/host_and_port.h"
+#include "link/host_and_port.h"
 
-#include "server/text_fields.h"
+#include "link/text_fields.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
-#include "server/power_up_counts.h"
+#include "link/power_up_counts.h"
 
-#include "server/text_fields.h"
+#include "link/text_fields.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
-#include "server/exchange.h"
+#include "link/exchange.h"
 
 #include "engine/log.h"
-#include "server/app_instance.h"
-#include "server/requests.h"
-#include "server/security.h"
+#include "link/app_instance.h"
+#include "link/requests.h"
+#include "link/security.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
-#include "server/requests.h"
+#include "link/requests.h"
 
-#include "server/app_instance.h"
-#include "server/exchange.h"
-#include "server/security.h"
+#include "link/app_instance.h"
+#include "link/exchange.h"
+#include "link/security.h"
 #include "support/fake_services.h"
 #include "support/test_key.h"
 

@@ -1,4 +1,4 @@
-#include "server/varnox_user.h"
+#include "link/varnox_user.h"
 
 #include <gmock/gmock.h>
 

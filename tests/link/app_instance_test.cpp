@@ -1,6 +1,6 @@
-#include "server/app_instance.h"
+#include "link/app_instance.h"
 
-#include "server/power_up_counts.h"
+#include "link/power_up_counts.h"
 #include "support/fake_services.h"
 
 #include <gtest/gtest.h>

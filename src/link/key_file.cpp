@@ -1,7 +1,7 @@
-#include "server/key_file.h"
+#include "link/key_file.h"
 
-#include "server/security.h"
-#include "server/text_fields.h"
+#include "link/security.h"
+#include "link/text_fields.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "server/score_table.h"
+#include "link/score_table.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "server/account_rules.h"
+#include "link/account_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "server/requests.h"
+#include "link/requests.h"
 
-#include "server/text_fields.h"
+#include "link/text_fields.h"
 
 #include <fmt/format.h>
 

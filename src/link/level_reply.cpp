@@ -1,6 +1,6 @@
-#include "server/level_reply.h"
+#include "link/level_reply.h"
 
-#include "server/text_fields.h"
+#include "link/text_fields.h"
 
 #include <fmt/format.h>
 

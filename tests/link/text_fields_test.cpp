@@ -1,4 +1,4 @@
-#include "server/text_fields.h"
+#include "link/text_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/varnox_user.h"
+#include "link/varnox_user.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "server/text_encoding.h"
+#include "link/text_encoding.h"
 
 #include <utf8.h>
 

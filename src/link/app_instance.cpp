@@ -1,8 +1,8 @@
-#include "server/app_instance.h"
+#include "link/app_instance.h"
 
 #include "engine/settings.h"
-#include "server/host_and_port.h"
-#include "server/power_up_counts.h"
+#include "link/host_and_port.h"
+#include "link/power_up_counts.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "server/base64.h"
+#include "link/base64.h"
 
-#include "server/bytes.h"
+#include "link/bytes.h"
 
 #include <openssl/evp.h>
 

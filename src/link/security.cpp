@@ -1,11 +1,11 @@
-#include "server/security.h"
+#include "link/security.h"
 
 #include "engine/owned.h"
-#include "server/base64.h"
-#include "server/bytes.h"
-#include "server/requests.h"
-#include "server/text_encoding.h"
-#include "server/text_fields.h"
+#include "link/base64.h"
+#include "link/bytes.h"
+#include "link/requests.h"
+#include "link/text_encoding.h"
+#include "link/text_fields.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/score_table.h"
+#include "link/score_table.h"
 
 #include <optional>
 #include <string>

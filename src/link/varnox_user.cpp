@@ -1,6 +1,6 @@
-#include "server/varnox_user.h"
+#include "link/varnox_user.h"
 
-#include "server/text_fields.h"
+#include "link/text_fields.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
-#include "server/account_rules.h"
+#include "link/account_rules.h"
 
-#include "server/requests.h"
-#include "server/text_encoding.h"
-#include "server/text_fields.h"
-#include "server/varnox_user.h"
+#include "link/requests.h"
+#include "link/text_encoding.h"
+#include "link/text_fields.h"
+#include "link/varnox_user.h"
 
 #include <utf8.h>
 

@@ -1,4 +1,4 @@
-#include "server/level_reply.h"
+#include "link/level_reply.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
