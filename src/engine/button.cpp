@@ -6,8 +6,10 @@ namespace varnox {
 
 void Button::OnRelease() {
     SetDown(false);
-    if (OnClick && IsUnderTouch())
+    if (OnClick && IsUnderTouch()) {
+        GetScene().PausePresses();
         OnClick();
+    }
 }
 
 bool Button::IsUnderTouch() const {

@@ -40,6 +40,11 @@ public:
     /// The touch position in the object's own units.
     Vec2 TouchPositionIn(const SceneObject& object) const;
 
+    /// For a moment a new press goes to nothing, so that the second half of a double click does not work
+    /// whatever the first has brought under the pointer.
+    void PausePresses();
+    bool TakesPresses() const { return time.Now >= pressesResumeAt; }
+
     /// Gives the keyboard to a component, or to none.
     void Select(Handle<Component> component);
     Handle<Component> Selected() const { return selected; }
@@ -75,6 +80,7 @@ private:
 
     Handle<SceneObject> pressed;
     Vec2 pressedAt{0};
+    double pressesResumeAt = 0;
     Handle<Component> selected;
 };
 

@@ -8,6 +8,9 @@
 namespace varnox {
 namespace {
 
+/// Longer than the gap in a double click, and shorter than it takes to aim at something new.
+constexpr double PRESS_PAUSE_SECONDS = 0.35;
+
 Handle<SceneObject> TopmostAt(SceneObject& object, Vec3 outerPoint) {
     const Vec3 point = object.Local.ToInner(outerPoint);
     if (!object.IsShown() || (object.Clip && !object.Clip->Contains(point)))
@@ -36,6 +39,10 @@ bool Scene::IsWithinReach(const SceneObject& object) {
 
 Vec2 Scene::TouchPositionIn(const SceneObject& object) const {
     return object.World().ToInner(MainCamera.ScreenToWorldPoint({Input.TouchPosition(), 0}));
+}
+
+void Scene::PausePresses() {
+    pressesResumeAt = time.Now + PRESS_PAUSE_SECONDS;
 }
 
 void Scene::Select(Handle<Component> component) {
@@ -67,7 +74,7 @@ void Scene::DeliverInput() {
 }
 
 void Scene::DeliverTouch() {
-    if (Input.WasTouchPressed()) {
+    if (Input.WasTouchPressed() && TakesPresses()) {
         pressedAt = Input.TouchPosition();
         pressed = ObjectAt(pressedAt);
         if (pressed)

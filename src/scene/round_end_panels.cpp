@@ -38,7 +38,6 @@ void BuildGameOverPanel(SceneObject& parent, Board& board) {
     gameOver.ScrambleButton = board.PowerUpDisplay->ScrambleButton;
     board.gameOverScript = gameOver;
 
-    // Tall enough that OK lies below the offer's buttons, or a double click on those would skip the results.
     SceneObject& card = kit::Dialog(panel, 1120);
     kit::Icon(card, "icon", {0, 180}, 220);
     kit::Heading(card, "Round over", 370);

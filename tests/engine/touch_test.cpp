@@ -83,5 +83,21 @@ TEST_F(Touch, AButtonShowsThePressAndClicksOnlyIfReleasedOnIt) {
     EXPECT_FALSE(isDown);
 }
 
+TEST_F(Touch, APressJustAfterAButtonsClickGoesToNothing) {
+    Target("button", {0, 0}).Add<Button>().OnClick = [] {};
+    Target("tile", {300, 0});
+    const std::tuple<const char*, float, bool> cases[] = {
+        {"button", 0.34f, false}, {"button", 0.36f, true}, {"tile", 0, true}};
+    for (const auto& [tapped, secondsLater, isTaken] : cases) {
+        Tap(tapped);
+        ReadDiary();
+        World.Input.Push(PointerDown{OnScreen({300, 0})});
+        Frame(secondsLater);
+        Wait(1);
+        Release();
+        EXPECT_EQ(!Touches().empty(), isTaken) << tapped << " " << secondsLater;
+    }
+}
+
 } // namespace
 } // namespace varnox::test

@@ -95,7 +95,8 @@ void RandomPlayer::TapSomeButton() {
     const std::string_view name = BUTTONS.at(Below(BUTTONS.size()));
     if (!IsShown(name))
         return;
-    Tap(name);
+    // By its place, because a reply can take the button away before the press.
+    Tap(Find(name).WorldPosition());
     Seen.OffersTaken += name == "Use a timer" && GetBoard().IsRunning() ? 1 : 0;
 }
 

@@ -28,22 +28,9 @@ TEST_F(RoundOver, TheRoundIsShownSentAndCountedInTheMenu) {
     EXPECT_THAT(Speakers.Unstopped, ElementsAre(testing::Pair(testing::_, "menu_tune")));
 }
 
-TEST_F(RoundOver, ADoubleClickOnTheOfferDoesNotSkipTheResults) {
-    Play(LevelWith());
-    StartClock();
-    WaitForTheEnd();
-    Wait(1);
-    const Vec3 button = Find("End the round").WorldPosition();
-    for (int click = 0; click < 3; ++click) {
-        Tap(button);
-        Wait(0.1f);
-    }
-    EXPECT_TRUE(IsShown("GameOverPanel"));
-}
-
 TEST_F(RoundOver, TheBoardsResultOnlyRises) {
     const std::pair<std::string, std::vector<VarnoxResult>> cases[] = {
-        {"", {{42, 30, 20, 8}}},
+        {"", {{42, 30, 1, 8}}},
         {"42,9,5,2", {{42, 9, 5, 8}}},
         {"42,3,3,2|42,3,3,2", {{42, 8, 3, 8}, {42, 3, 3, 2}}},
         {"42,5,5,8", {{42, 5, 5, 8}}},

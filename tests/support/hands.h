@@ -40,7 +40,12 @@ public:
         Frame();
     }
 
-    void Press(Vec2 point) { Send(PointerDown{OnScreen(point)}); }
+    /// A press that is meant: it lets the pause after a click pass first.
+    void Press(Vec2 point) {
+        AwaitPresses();
+        Send(PointerDown{OnScreen(point)});
+    }
+
     void MoveTo(Vec2 point) { Send(PointerMove{OnScreen(point)}); }
     void Release() { Send(PointerUp{}); }
     void Type(std::string text) { Send(TypedText{std::move(text)}); }
@@ -51,7 +56,10 @@ public:
     }
 
     /// Taps the middle of the shown object of that name, whatever lies over it.
-    void Tap(std::string_view name) { Tap(Find(name).WorldPosition()); }
+    void Tap(std::string_view name) {
+        AwaitPresses(); // before aiming, since a dialog may still be sliding in
+        Tap(Find(name).WorldPosition());
+    }
 
     SceneObject& Find(std::string_view name) {
         const auto object = GetScene().Find(name);
@@ -72,6 +80,11 @@ public:
     std::vector<std::string> Texts() { return Paint().Texts; }
 
     Vec2 OnScreen(Vec2 point) { return GetScene().MainCamera.WorldToScreenPoint({point, 0}); }
+
+private:
+    void AwaitPresses() {
+        WaitUntil([this] { return GetScene().TakesPresses(); });
+    }
 };
 
 } // namespace varnox::test

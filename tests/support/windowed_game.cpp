@@ -8,12 +8,16 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <thread>
+
 namespace varnox::test {
 namespace {
 
 /// Within a button's face, so that no drifting cloud is compared.
 constexpr Vec2 BUTTON_FACE{600, 100};
 constexpr std::chrono::minutes LONGEST_ROUND{6};
+/// Well beyond the pause after a click, which nothing in the window shows.
+constexpr std::chrono::seconds TIME_TO_AIM{1};
 
 std::vector<std::string> CommandFor(const std::filesystem::path& dataDir,
                                     std::vector<std::string> arguments) {
@@ -67,10 +71,16 @@ void WindowedGame::MovePointer(Vec2 world) {
     OutputOf({"xdotool", "mousemove", std::to_string(pixel.x), std::to_string(pixel.y)});
 }
 
+void WindowedGame::Press(Vec2 world) {
+    MovePointer(world);
+    std::this_thread::sleep_for(TIME_TO_AIM);
+    OutputOf({"xdotool", "mousedown", "1"});
+}
+
 void WindowedGame::Click(std::string_view button) {
     AwaitShown(Twin.Find(button), BUTTON_FACE);
-    MovePointer(Twin.Find(button).WorldPosition());
-    OutputOf({"xdotool", "click", "1"});
+    Press(Twin.Find(button).WorldPosition());
+    OutputOf({"xdotool", "mouseup", "1"});
     Twin.Tap(button);
 }
 
@@ -110,8 +120,7 @@ void WindowedGame::PlayRound() {
     AwaitBoard();
 
     const Move move = FindWordSlide(Twin.Letters()).value();
-    MovePointer(move.From);
-    OutputOf({"xdotool", "mousedown", "1"});
+    Press(move.From);
     MovePointer(move.To);
     Twin.Drag(move.From, move.To);
     AwaitBoard();

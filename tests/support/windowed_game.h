@@ -36,6 +36,7 @@ public:
 
 private:
     void MovePointer(Vec2 world);
+    void Press(Vec2 world);
     void AwaitBoard();
 
     const VirtualDisplay& display;
