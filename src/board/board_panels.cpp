@@ -33,8 +33,9 @@ void Board::ShowOutOfTimeOffer() {
 
 void Board::ClickUseTimer() {
     PanelLookup->IsGameOverPanel->Hide();
-    timerButton->UpdateTimer();
+    // Before the timer is spent, which draws the power-ups as the state has them.
     gameState = GameState::Started;
+    timerButton->UpdateTimer();
     TryUnlock();
 }
 

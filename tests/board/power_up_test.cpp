@@ -45,6 +45,13 @@ TEST_F(PowerUps, NoneCanBeUsedBeforeTheClockRunsOrAfterTheBuzzer) {
     EXPECT_THAT(DebugLog.Lines, Contains("Mouse Down").Times(2));
 }
 
+TEST_F(PowerUps, TheDartAndTheScrambleAreLitForTheSecondsThatTheOfferBuys) {
+    StartClock();
+    WaitForTheEnd();
+    Tap("Use a timer");
+    EXPECT_THAT(Alphas(), ElementsAre(0.4f, 1, 1));
+}
+
 TEST_F(PowerUps, OnlyTheTimerWorksDuringAPenalty) {
     SlideRow(4, +3);
     TapAll();
