@@ -17,6 +17,15 @@ std::int64_t CountPlayers(ScoreTable::const_iterator first, ScoreTable::const_it
 
 } // namespace
 
+ScoreTable WithScore(ScoreTable scores, int best, int score) {
+    // The counts come from a reply, so none is trusted to have room.
+    if (int& players = scores[TableKeyOf(best)]; best > 0 && players > 0)
+        --players;
+    if (int& players = scores[TableKeyOf(std::max(best, score))]; players < std::numeric_limits<int>::max())
+        ++players;
+    return scores;
+}
+
 std::optional<int> FindStarScore(const ScoreTable& scores) {
     const std::int64_t total = CountPlayers(scores.begin(), scores.end());
     std::int64_t atOrAbove = 0;

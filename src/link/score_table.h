@@ -15,6 +15,9 @@ constexpr int TableKeyOf(int score) {
     return score < LOWEST_RANKED_SCORE ? 1 : score;
 }
 
+/// The table after a player has scored `score`, whose best until then was `best`, or 0 without one.
+ScoreTable WithScore(ScoreTable scores, int best, int score);
+
 /// The highest score at or above which more than a tenth of all players lie; nothing without players.
 std::optional<int> FindStarScore(const ScoreTable& scores);
 

@@ -30,8 +30,11 @@ VarnoxResult& ResultFor(const Board& board, VarnoxUser& user) {
     const auto known = std::ranges::find(user.Results, board.Level, &VarnoxResult::LevelID);
     if (known != user.Results.end())
         return *known;
+
+    // The board's own star score is from before this round; the server will count the round in.
+    const ScoreTable scores = WithScore(board.CompiledScores, board.PersonalBest, board.GetScore());
     return user.Results.emplace_back(
-        VarnoxResult{board.Level, board.HighScore, board.StarScore, board.PersonalBest});
+        VarnoxResult{board.Level, board.HighScore, FindStarScore(scores).value(), board.PersonalBest});
 }
 
 void RecordRound(const Board& board, VarnoxUser& user) {

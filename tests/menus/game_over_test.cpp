@@ -42,5 +42,35 @@ TEST_F(RoundOver, TheBoardsResultOnlyRises) {
     }
 }
 
+TEST_F(RoundOver, ANewResultGetsTheStarScoreThatTheServerWillWorkOut) {
+    struct Case {
+        ScoreTable Scores;
+        /// Not 0 when the board was played on another device since this one signed in.
+        int PersonalBest;
+        int StarScore;
+    };
+    const Case cases[] = {
+        {{}, 0, 126},
+        {{{1, 8}, {200, 1}}, 0, 126},
+        {{{1, 7}, {110, 1}, {200, 1}}, 110, 200},
+        {{{1, 8}, {150, 1}, {200, 1}}, 150, 150},
+        {{{126, std::numeric_limits<int>::max()}}, 0, 126},
+    };
+    for (const auto& [scores, personalBest, starScore] : cases) {
+        SignIn();
+        LevelReply level = LevelWith({"NET..PLA", "", "", "", "NET..PLA", "", "", "", "NET..PLA"});
+        level.Scores = scores;
+        level.PersonalBest = personalBest;
+        Play(level);
+        for (const int row : {TOP - 8, TOP - 4, TOP}) {
+            SlideRow(row, +3);
+            Settle();
+        }
+        FinishRound();
+        ASSERT_EQ(Score(), "126");
+        EXPECT_EQ(AppInstance::User.Results.at(0).StarScore, starScore) << testing::PrintToString(scores);
+    }
+}
+
 } // namespace
 } // namespace varnox::test
