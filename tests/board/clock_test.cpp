@@ -71,6 +71,15 @@ TEST_F(Round, APlayerWithoutATimerGetsNoOffer) {
     EXPECT_EQ(Http.Pending.size(), 1);
 }
 
+TEST_F(Round, TheEndWaitsForTheLongestFlight) {
+    SignIn("OK,Robin,3,2,0,24,4310,abc,[LEVELDATA]");
+    Play(LevelWith({"", "", "", "", "", "", "", "", "", "", "", "AMB....L"}));
+    SlideRow(0, +1);
+    RunDownTo(0);
+    WaitForTheEnd();
+    EXPECT_THAT(Request(), testing::HasSubstr("&Score=8&"));
+}
+
 TEST_F(Round, TheOfferDoesNotCutAPenaltyShort) {
     Play(LevelWith());
     SlideRow(4, +3);

@@ -76,10 +76,10 @@ TEST_F(PowerUps, TheDartAimsAtAColumnAndPopsItForNothing) {
     StartClock();
     TakeDart();
     EXPECT_FALSE(IsShown("DartButton"));
-    MoveTo({30, 5});
-    EXPECT_EQ(ColourAt(7, 0), tile_colour::CYAN);
-    MoveTo({2.4f, 5});
-    EXPECT_EQ(ColourAt(2, 0), tile_colour::CYAN);
+    for (const auto& [finger, column] : {std::pair{-30.0f, 0}, {30, 7}, {2.6f, 3}, {2.4f, 2}}) {
+        MoveTo({finger, 5});
+        EXPECT_EQ(ColourAt(column, 0), tile_colour::CYAN) << finger;
+    }
     EXPECT_EQ(ColourAt(7, TOP), tile_colour::PURPLE);
     EXPECT_NEAR(Find("Dart").WorldPosition().y, -1.7f, 0.001);
 
@@ -155,6 +155,41 @@ TEST_F(PowerUps, TheScrambleShufflesTheSameTilesOnceAndNothingGetsInBefore) {
     EXPECT_EQ(Counts(), "1 3 1 1");
     EXPECT_EQ(Uncommitted(), "0|0|1");
     EXPECT_EQ(GetBoard().FailCount, 0);
+}
+
+TEST_F(PowerUps, AWordSearchFollowsTheDartAndTheScramble) {
+    for (const char* button : {"DartButton", "ScrambleButton"}) {
+        SignIn();
+        Play(LevelWith());
+        StartClock();
+        // These hold MAMA whichever column is popped, and after a shuffle too.
+        for (const auto& tile : GetBoard().AllTiles)
+            tile->Letter = tile->Y % 2 == 0 ? 'A' : 'M';
+        Tap(button);
+        Settle();
+        EXPECT_GT(GetBoard().GetScore(), 0) << button;
+    }
+}
+
+TEST_F(PowerUps, ARoundThatUsesEverythingReportsItAndTheNextStartsFresh) {
+    SlideRow(4, +3);
+    for (const char* button : {"TimerButton", "DartButton", "DartButton", "ScrambleButton"}) {
+        Settle();
+        Tap(button);
+    }
+    Settle();
+    EXPECT_EQ(Counts(), "0 2 0 1");
+    FinishRound();
+    EXPECT_THAT(Request(), testing::HasSubstr("&Data=1|1|1|0&"));
+    Reply("OK");
+    Tap("OK");
+
+    Play(LevelWith());
+    EXPECT_EQ(Counts(), "0 2 1 1");
+    SlideRow(4, +3);
+    EXPECT_THAT(Texts(), Contains("1 error = 4 Second Penalty"));
+    FinishRound();
+    EXPECT_THAT(Request(), testing::HasSubstr("&Data=0|0|0|0&"));
 }
 
 TEST_F(PowerUps, AScrambleAtTheLastMomentIsInTheScoreUpdate) {

@@ -1,3 +1,4 @@
+#include "board/power_up_display.h"
 #include "board/round.h"
 
 namespace varnox::test {
@@ -87,6 +88,8 @@ TEST_F(Round, TimerAndDartTilesPayWhenTheyAreFound) {
     EXPECT_NEAR(GetBoard().SecondsLeft, 100, 0.1f);
     EXPECT_EQ(TimesPlayed("timer_tile"), 2);
     EXPECT_EQ(GetBoard().DartCount, 2);
+    Settle();
+    EXPECT_EQ(GetBoard().PowerUpDisplay->txtDartQuantity2->Text, "2");
 }
 
 TEST_F(Round, ANewBoardSettlesWithoutPointsTimeOrDarts) {

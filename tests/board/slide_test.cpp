@@ -32,12 +32,31 @@ TEST_F(Round, ARowFollowsTheFingerInTheSameFrameAndWrapsRound) {
 TEST_F(Round, AColumnSlidesAndWrapsToo) {
     Play(LevelWith({"B", "C", "D"}));
     const auto before = Letters();
-    Drag({0, 5}, {0, 7});
+    Drag({0, TOP - 2}, {0, TOP});
     EXPECT_EQ(Letters()[0], "DVVVVVVV");
     EXPECT_EQ(Letters()[10], "BVVVVVVV");
     EXPECT_EQ(Letters()[11], "CVVVVVVV");
     Release();
     EXPECT_EQ(Letters(), before);
+}
+
+TEST_F(Round, ATileIsHeldByThePointAtWhichItWasPressed) {
+    Play(LevelWith({"BCDFGHJK"}));
+    Press({2.4f, TOP});
+    MoveTo({3.7f, TOP});
+    Frame();
+    EXPECT_EQ(Letters()[0], "KBCDFGHJ");
+}
+
+TEST_F(Round, ATilesSecondDragMovesOnlyItsOwnLine) {
+    Play(LevelWith({"BCDFGHJK"}));
+    Drag({2, TOP}, {4, TOP});
+    MoveTo({2, TOP});
+    Release();
+    Settle();
+    Drag({2, TOP}, {2, TOP - 1});
+    EXPECT_EQ(Letters()[0], "BCVFGHJK");
+    EXPECT_EQ(Letters()[1], "VVDVVVVV");
 }
 
 TEST_F(Round, ASlideThatMakesNoWordIsUndoneAndCostsMoreEachTime) {
@@ -88,6 +107,8 @@ TEST_F(Round, ADragEndsWithAReleaseThatIsRefused) {
     Drag({0, TOP}, {1, TOP});
     RunDownTo(0);
     Frame();
+    MoveTo({3, TOP});
+    EXPECT_EQ(Letters()[0], "KBCDFGHJ") << "the buzzer stops the line";
     Release();
     EXPECT_FALSE(PenaltyIsShown());
 

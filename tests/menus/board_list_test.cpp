@@ -31,12 +31,13 @@ struct BoardList : testing::Test, HeadlessGame {
 };
 
 TEST_F(BoardList, EachResultHasOneRowHoweverOftenTheListIsOpened) {
-    Open("7,300,200,250|12345,1234,200,1234|7,300,200,-7|3,0,0,0|");
+    Open("7,300,200,250|12345,1234,200,1234|7,300,200,-7|3,0,0,0|4,300,200,200|");
     Tap("Close");
     Tap("Boards played");
     EXPECT_THAT(Rows(),
                 testing::ElementsAre("Board #0007 250 200 300 star", "Board #12345 1234 200 1234 crown",
-                                     "Board #0007 -007 200 300", "Board #0003 000 000 000 crown"));
+                                     "Board #0007 -007 200 300", "Board #0003 000 000 000 crown",
+                                     "Board #0004 200 200 300 star"));
     EXPECT_THAT(Texts(), testing::Not(Contains("You have not played a board yet.")));
 }
 
