@@ -92,7 +92,7 @@ std::string Exchanges::Reply(const CreateAccountRequest& request) {
 }
 
 std::string Exchanges::Reply(const RecoverAccountRequest& request) {
-    Require(IsAllowedName(request.Name) && FitsInMessage(request.Password));
+    Require(FitsInMessage(request.Password));
     const auto found = database.Transact([&] { return accounts.FindByName(request.Name); });
     if (!found || !PasswordMatches(request.Password, found->PasswordHash))
         return std::string(reply::UNKNOWN_USER);

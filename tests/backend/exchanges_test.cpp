@@ -54,7 +54,8 @@ TEST_F(GameServer, AnAccountIsCreatedOnceFoundByItsDeviceAndRecoveredByItsPasswo
 
     EXPECT_EQ(Ask(RecoverAccountRequest{"Zoë", "open sesame"}), record);
     EXPECT_EQ(Ask(RecoverAccountRequest{"Zoë", "other"}), "UNKNOWN_USER");
-    EXPECT_EQ(Ask(RecoverAccountRequest{"Nobody", "open sesame"}), "UNKNOWN_USER");
+    for (const char* name : {"Nobody", "Smith, John", "john.smith@mail.example", "~ERROR~", ""})
+        EXPECT_EQ(Ask(RecoverAccountRequest{name, "open sesame"}), "UNKNOWN_USER") << name;
 }
 
 TEST_F(GameServer, KeepsOnlyASaltedHashOfAPassword) {
@@ -168,7 +169,7 @@ TEST_F(GameServer, BadInputGetsOneReplyAndChangesNothing) {
         {"/CreateAccount", "Name=B,o&Password=pw&DeviceID=Bo"},
         {"/CreateAccount", "Name=B\xFFo&Password=pw&DeviceID=Bo"},
         {"/CreateAccount", "Name=Bo&Password=p&w&DeviceID=Bo"},
-        {"/RecoverAccount", "Name=~ERROR~&Password=pw"},
+        {"/RecoverAccount", "Name=Ada&Password="},
         {"/RecoverAccount", "Name=Ada&Secret=pw"},
         {"/GetLevel", "DeviceID=Bo&LevelID=1&Uncommited=1|1|1"},
         {"/GetLevel", "DeviceID=Ada&LevelID=4&Uncommited=1|1|1"},
