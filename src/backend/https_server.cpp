@@ -1,8 +1,10 @@
 #include "backend/https_server.h"
 
+#include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl.hpp>
@@ -34,6 +36,8 @@ constexpr std::uint32_t MOST_REQUEST_BYTES = 8 << 10;
 /// They mostly wait for the disk; this many requests can share a commit.
 constexpr int ANSWERING_THREADS = 16;
 constexpr int HASHING_THREADS = 2;
+/// A few seconds of work. Each holds its connection until its turn, whether or not the client is still there.
+constexpr int MOST_PENDING_HASHES = 64;
 
 asio::ssl::context MakeTlsContext(const TlsFiles& files) {
     asio::ssl::context tls(asio::ssl::context::tls_server);
@@ -121,10 +125,10 @@ private:
         connection.expires_after(TIME_TO_ASK);
         co_await stream.async_handshake(Stream::server, use_awaitable);
 
-        beast::flat_buffer buffer;
+        std::string received;
         for (bool isKeptAlive = true; isKeptAlive;) {
             connection.expires_after(TIME_TO_ASK);
-            Response response = co_await ReadAndAnswer(stream, buffer);
+            Response response = co_await ReadAndAnswer(stream, received);
             response.prepare_payload();
             isKeptAlive = response.keep_alive();
 
@@ -136,22 +140,43 @@ private:
         co_await stream.async_shutdown(use_awaitable);
     }
 
-    awaitable<Response> ReadAndAnswer(Stream& stream, beast::flat_buffer& buffer) {
+    /// Takes one request from the front of `received`, which keeps whatever came behind it.
+    awaitable<Response> ReadAndAnswer(Stream& stream, std::string& received) {
+        // The parser is not left to read, because its own limit counts only what it has yet to parse.
+        auto buffer = asio::dynamic_buffer(received, MOST_REQUEST_BYTES);
+        beast::error_code error;
+        const std::size_t size =
+            co_await asio::async_read_until(stream, buffer, "\r\n\r\n", redirect_error(use_awaitable, error));
+        if (error == asio::error::not_found)
+            co_return Refusal(http::status::request_header_fields_too_large);
+        if (error)
+            throw beast::system_error(error);
+
         http::request_parser<http::empty_body> parser;
         parser.header_limit(MOST_REQUEST_BYTES);
-        beast::error_code error;
-        co_await http::async_read_header(stream, buffer, parser, redirect_error(use_awaitable, error));
-
-        if (error == http::error::header_limit)
-            co_return Refusal(http::status::request_header_fields_too_large);
+        parser.put(asio::buffer(received, size), error);
+        buffer.consume(size);
         if (error == http::error::body_limit || (!error && !parser.is_done()))
             co_return Refusal(http::status::payload_too_large);
         if (error)
             throw beast::system_error(error);
 
         const Request& request = parser.get();
-        asio::thread_pool& threads = Exchanges::NeedsPasswordHash(request.target()) ? hashing : answering;
-        co_return co_await co_spawn(threads, Answer(request), use_awaitable);
+        if (Exchanges::NeedsPasswordHash(request.target()))
+            co_return co_await AnswerWithHash(request);
+        co_return co_await co_spawn(answering, Answer(request), use_awaitable);
+    }
+
+    awaitable<Response> AnswerWithHash(const Request& request) {
+        if (pendingHashes == MOST_PENDING_HASHES)
+            co_return Refusal(http::status::service_unavailable);
+
+        ++pendingHashes;
+        auto [failure, response] = co_await co_spawn(hashing, Answer(request), as_tuple(use_awaitable));
+        --pendingHashes;
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return std::move(response);
     }
 
     awaitable<Response> Answer(const Request& request) {
@@ -173,6 +198,8 @@ private:
     Tcp::acceptor acceptor;
     asio::thread_pool answering{ANSWERING_THREADS};
     asio::thread_pool hashing{HASHING_THREADS};
+    /// Queued or under way. Only the network's thread counts them.
+    int pendingHashes = 0;
 };
 
 } // namespace

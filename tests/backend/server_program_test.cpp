@@ -14,6 +14,7 @@
 
 #include <array>
 #include <csignal>
+#include <map>
 
 namespace varnox {
 namespace {
@@ -52,6 +53,9 @@ public:
             text.append(buffer.data(), count);
         return text;
     }
+
+    /// Such as "HTTP/1.1 200", once the server has closed the connection; empty if it said nothing.
+    std::string ReadStatus() { return ReadToEnd().substr(0, 12); }
 
     bool IsClosedWithin(int milliseconds) const {
         pollfd wanted{.fd = static_cast<int>(BIO_get_fd(stream.get(), nullptr)), .events = POLLRDHUP};
@@ -169,8 +173,52 @@ TEST_F(ServerProgram, RefusesWhatIsNoExchange) {
         RawConnection connection(server.Url);
         connection.StartTls();
         connection.Send(request);
-        EXPECT_EQ(connection.ReadToEnd().substr(0, 12), status) << request.substr(0, 60);
+        EXPECT_EQ(connection.ReadStatus(), status) << request.substr(0, 60);
     }
+}
+
+TEST_F(ServerProgram, ARequestMayHave8KiBHoweverItIsCutUp) {
+    const LinkedServer server(DataDir);
+    for (const auto& [size, status] : {std::pair{8192U, "HTTP/1.1 200"}, {8193, "HTTP/1.1 431"}}) {
+        std::vector<std::string> pieces{"GET /GetUser HTTP/1.1\r\nConnection: close\r\na"};
+        // Each ends a byte into the next line, so that a parser could always drop all that came before.
+        pieces.insert(pieces.end(), 8, ": " + std::string(995, 'b') + "\r\na");
+        pieces.push_back(": " + std::string(size - 8000 - pieces.front().size() - 6, 'b') + "\r\n\r\n");
+
+        RawConnection connection(server.Url);
+        connection.StartTls();
+        for (const std::string& piece : pieces)
+            connection.Send(piece);
+        EXPECT_EQ(connection.ReadStatus(), status) << size;
+    }
+}
+
+TEST_F(ServerProgram, RequestsFollowEachOtherOnOneConnectionEachWithItsOwnLimit) {
+    const LinkedServer server(DataDir);
+    const std::string request = "GET /GetUser?Msg=" + std::string(5000, 'A') + " HTTP/1.1\r\n\r\n";
+    RawConnection connection(server.Url);
+    connection.StartTls();
+    connection.Send(request + request + request + "GET / HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(connection.ReadToEnd(), MatchesRegex("(HTTP/1.1 200.*){3}HTTP/1.1 404.*"));
+}
+
+TEST_F(ServerProgram, FortyNewPlayersAtOnceAreServedButAFloodIsTurnedAway) {
+    LinkedServer server(DataDir);
+    std::vector<RawConnection> crowd;
+    while (crowd.size() < 120)
+        crowd.emplace_back(server.Url).StartTls();
+    for (RawConnection& connection : crowd) {
+        connection.Send(fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n\r\n",
+                                    RequestTarget(CREATE_ADA.PATH, CREATE_ADA.Write())));
+    }
+    EXPECT_TRUE(server.Ask(START_UP)) << "what needs no hash is not turned away";
+
+    std::map<std::string, int> statuses;
+    for (RawConnection& connection : crowd)
+        ++statuses[connection.ReadStatus()];
+    EXPECT_THAT(statuses, testing::ElementsAre(testing::Pair("HTTP/1.1 200", testing::Ge(40)),
+                                               testing::Key("HTTP/1.1 503")));
+    EXPECT_EQ(server.Ask(CREATE_ADA), "DUPLICATE_USER");
 }
 
 TEST_F(ServerProgram, AThousandIdleConnectionsHoldUpNobodyAndAreDroppedLikeASlowOne) {
