@@ -22,7 +22,9 @@ constexpr rlim_t MOST_DESCRIPTORS = 8192;
 void PrepareProcess() {
     // Every file is for its owner only, those that SQLite makes included.
     umask(S_IRWXG | S_IRWXO);
+    // A write to a closed connection, or beyond a limit on file size, is to fail like any other.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 
     if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
         descriptors.rlim_cur = std::min(descriptors.rlim_max, MOST_DESCRIPTORS);
