@@ -64,5 +64,23 @@ TEST_F(SharedCommits, AFaultThatRollsEverythingBackFailsAllWhoShareIt) {
     EXPECT_NO_THROW(Store.Transact([this] { Store.Run("DELETE FROM boards"); }));
 }
 
+TEST_F(SharedCommits, ACommitThatFailsFailsAllWhoShareIt) {
+    Store.Transact([this] {
+        Store.Run("CREATE TABLE orphans (board REFERENCES boards DEFERRABLE INITIALLY DEFERRED)");
+    });
+    const int failures = AddRows([this](int row) {
+        if (row % 20 == 0)
+            Store.Run("INSERT INTO orphans VALUES (-1)");
+    });
+    EXPECT_GE(failures, THREADS * WRITES_EACH / 20);
+    EXPECT_NO_THROW(Store.Transact([this] { Store.Run("DELETE FROM boards"); }));
+}
+
+// Only a power cut would show this otherwise.
+TEST_F(SharedCommits, ACommitWaitsForTheDisk) {
+    constexpr int FULL = 2;
+    EXPECT_EQ(Store.Transact([this] { return Store.Value<int>("PRAGMA synchronous"); }), FULL);
+}
+
 } // namespace
 } // namespace varnox::backend

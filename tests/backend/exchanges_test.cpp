@@ -122,6 +122,7 @@ TEST_F(GameServer, WorksOutTheStandingsItselfAndRanksTiesByWhoWasFirst) {
         Play(name, 1, score);
     }
     Play("Ada", 1, 350);
+    Play("h", 1, 350); // which only equals h's best
 
     const LevelReply level = Level("d", 1);
     EXPECT_EQ(level.Scores, (ScoreTable{{1, 4}, {100, 1}, {150, 2}, {299, 1}, {300, 1}, {350, 2}, {520, 1}}));
@@ -140,8 +141,8 @@ TEST_F(GameServer, ALostScoreReplyCostsNoPowerUpTwice) {
     // Here the reply arrives, and what the round paid is forgotten at the next board.
     Play("Ada", 1, 0, "0|0|1");
     Level("Ada", 1, "0|0|0");
-    StartUp("Ada", "1|0|1");
-    EXPECT_EQ(StockOfAda(), "8|7|8");
+    StartUp("Ada", "1|1|1");
+    EXPECT_EQ(StockOfAda(), "8|6|8");
 }
 
 TEST_F(GameServer, AStockNeitherFallsBelowZeroNorGrows) {
