@@ -162,8 +162,9 @@ private:
             throw beast::system_error(error);
 
         const Request& request = parser.get();
-        if (Exchanges::NeedsPasswordHash(request.target()))
+        if (Exchanges::NeedsPasswordHash(request.target())) {
             co_return co_await AnswerWithHash(request);
+        }
         co_return co_await co_spawn(answering, Answer(request), use_awaitable);
     }
 
